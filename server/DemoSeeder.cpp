@@ -222,7 +222,8 @@ void DemoSeeder::orders(int carino, int index)
     for (int k = 0; k < 7; ++k) {
         const int status = OrderStatus::First + (k + index) % OrderStatus::Last;
         const int idno = m_nextOrder++;
-        const QDateTime when(m_today.addDays(-(k * 9 + index % 5)), QTime(9 + k, 15 * (k % 4)));
+        // From yesterday back, so that an order sent today is always the newest.
+        const QDateTime when(m_today.addDays(-(1 + k * 9 + index % 5)), QTime(9 + k, 15 * (k % 4)));
         m_db.exec(QStringLiteral("INSERT INTO SIPARIS (IDNO, CARINO, TARIH, SAAT, TESLIMID, KARGOID, "
                                  "KARGOFIRMAID, VERENID, DURUM, ACIKLAMA, ALANNOTU, SATICINOTU) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
