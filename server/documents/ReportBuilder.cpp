@@ -1,6 +1,6 @@
 #include "ReportBuilder.h"
 
-#include "AccountLookup.h"
+#include "PriceMath.h"
 #include "Database.h"
 #include "Money.h"
 #include "PdfDocument.h"
