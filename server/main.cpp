@@ -13,11 +13,17 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QString error;
     const auto options = ServerOptions::parse(app.arguments(), error);
-    const auto faults = options ? FaultPlan::parse(options->faults, error) : std::nullopt;
-    if (!options || !faults) {
+    // Faults are for tests: without --fault there is no plan, and nothing of it runs.
+    std::unique_ptr<FaultPlan> faults;
+    bool ok = options.has_value();
+    if (ok && !options->faults.isEmpty()) {
+        faults = FaultPlan::parse(options->faults, error);
+        ok = faults != nullptr;
+    }
+    if (!ok) {
         std::fprintf(stderr, "otokorvel-server: %s\n%s", qPrintable(error),
                      qPrintable(ServerOptions::usage()));
         return 2;
     }
-    return ServerApp(*options, *faults).run();
+    return ServerApp(*options, std::move(faults)).run();
 }

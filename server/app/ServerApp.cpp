@@ -51,9 +51,11 @@ void fail(const QString& text)
 
 } // namespace
 
-ServerApp::ServerApp(ServerOptions options, FaultPlan faults)
+ServerApp::ServerApp(ServerOptions options, std::unique_ptr<FaultPlan> faults)
     : m_options(std::move(options)), m_faults(std::move(faults))
 {
+    if (m_faults)
+        m_faults->decorate(m_methods);
 }
 
 ServerApp::~ServerApp()
@@ -130,11 +132,10 @@ int ServerApp::serve()
         fail(QStringLiteral("port %1: %2").arg(m_options.port).arg(error));
         return 1;
     }
+    const WorkerThread::Setup setup{databaseSettings(), m_methods, m_faults.get(),
+                                    m_options.clientVersion, m_options.idleTimeoutMs};
     for (int i = 0; i < m_options.workerThreads; ++i) {
-        auto worker = std::make_unique<WorkerThread>(databaseSettings(), m_faults, i,
-                                                     m_options.clientVersion,
-                                                     m_options.idleTimeoutMs,
-                                                     sockets.take(i));
+        auto worker = std::make_unique<WorkerThread>(setup, i, sockets.take(i));
         if (!worker->startServing()) {
             fail(worker->error());
             return 1;

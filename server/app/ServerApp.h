@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "FaultPlan.h"
+#include "MethodTable.h"
 #include "ServerOptions.h"
 
 #include <memory>
@@ -16,7 +17,8 @@ class WorkerThread;
 class ServerApp
 {
 public:
-    ServerApp(ServerOptions options, FaultPlan faults);
+    /// `faults` is nullptr unless faults are to be injected (--fault).
+    ServerApp(ServerOptions options, std::unique_ptr<FaultPlan> faults);
     ~ServerApp();
     /// Runs what the options ask for and returns the exit code.
     int run();
@@ -29,7 +31,8 @@ private:
     void stop();
 
     ServerOptions m_options;
-    FaultPlan m_faults;
+    std::unique_ptr<FaultPlan> m_faults;
+    MethodTable m_methods;
     std::unique_ptr<Database> m_db;
     std::vector<std::unique_ptr<WorkerThread>> m_workers;
     std::unique_ptr<WebSite> m_site;

@@ -1,23 +1,41 @@
 #include "FaultPlan.h"
 
+#include "CallArgs.h"
 #include "MethodCatalogue.h"
+#include "MethodTable.h"
+#include "ServerError.h"
 
-FaultPlan::FaultPlan(const FaultPlan& other)
-    : m_delays(other.m_delays), m_errors(other.m_errors), m_shortStreams(other.m_shortStreams),
-      m_drops(other.m_drops), m_refusals(other.m_refusals.load())
+std::unique_ptr<FaultPlan> FaultPlan::parse(const QStringList& specs, QString& error)
 {
-}
-
-std::optional<FaultPlan> FaultPlan::parse(const QStringList& specs, QString& error)
-{
-    FaultPlan plan;
+    auto plan = std::make_unique<FaultPlan>();
     for (const QString& spec : specs) {
-        if (!plan.add(spec, error)) {
+        if (!plan->add(spec, error)) {
             error = QStringLiteral("--fault %1: %2").arg(spec, error);
-            return std::nullopt;
+            return nullptr;
         }
     }
     return plan;
+}
+
+void FaultPlan::decorate(MethodTable& methods) const
+{
+    methods.decorate([this](const QString& method, MethodHandler inner) -> MethodHandler {
+        const std::optional<QString> error = errorText(method);
+        const qint64 extra = extraAnnounced(method);
+        if (!error && extra == 0)
+            return inner;
+        return [inner = std::move(inner), error, extra](MethodContext& ctx, const CallArgs& a) {
+            if (error)
+                throw ServerError(*error);
+            WireCodec::Result result = inner(ctx, a);
+            // The stream's announced length is the Int64 output parameter.
+            for (auto& [position, value] : result.values) {
+                if (value.tag() == WireTag::Int64)
+                    value = WireValue::int64(value.toInt64() + extra);
+            }
+            return result;
+        };
+    });
 }
 
 std::optional<QString> FaultPlan::errorText(const QString& method) const
@@ -28,7 +46,7 @@ std::optional<QString> FaultPlan::errorText(const QString& method) const
     return *it;
 }
 
-bool FaultPlan::takeRefusal()
+bool FaultPlan::refuseConnection()
 {
     int left = m_refusals.load();
     while (left > 0) {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "ConnectionFaults.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <memory>
 #include <optional>
+
+class MethodTable;
 
 /// Faults injected for tests (--fault SPEC, repeatable):
 ///   delay:METHOD:MS         answer METHOD only after MS milliseconds
@@ -13,22 +18,24 @@
 ///   short-stream:METHOD:N   METHOD announces N bytes more than its stream delivers
 ///   refuse:N                close the first N connections right after accepting them
 ///   drop:METHOD             cut the connection in the middle of METHOD's answer
-/// Read by every worker thread; only the refusal counter changes.
-class FaultPlan
+/// The method faults wrap the handlers (`decorate`); the connection faults are asked by the
+/// connections. Read by every worker thread; only the refusal counter changes.
+class FaultPlan : public ConnectionFaults
 {
 public:
-    /// Parses the specs; on error returns nothing and sets `error`.
-    static std::optional<FaultPlan> parse(const QStringList& specs, QString& error);
+    /// Parses the specs; on error returns nullptr and sets `error`.
+    static std::unique_ptr<FaultPlan> parse(const QStringList& specs, QString& error);
 
-    FaultPlan() = default;
-    FaultPlan(const FaultPlan& other);
+    /// Wraps the handlers of the methods that are to fail or to announce a longer stream.
+    void decorate(MethodTable& methods) const;
 
-    int delayMs(const QString& method) const { return m_delays.value(method, 0); }
     std::optional<QString> errorText(const QString& method) const;
     qint64 extraAnnounced(const QString& method) const { return m_shortStreams.value(method, 0); }
-    bool drops(const QString& method) const { return m_drops.contains(method); }
+
     /// True while refusals remain; each call uses one up.
-    bool takeRefusal();
+    bool refuseConnection() override;
+    int answerDelayMs(const QString& method) const override { return m_delays.value(method, 0); }
+    bool dropsAnswer(const QString& method) const override { return m_drops.contains(method); }
 
 private:
     bool add(const QString& spec, QString& error);

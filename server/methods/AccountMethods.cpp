@@ -1,5 +1,6 @@
 #include "AccountMethods.h"
 
+#include "CallArgs.h"
 #include "AccountLookup.h"
 #include "Database.h"
 #include "Money.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MethodTable.h"
+#include "MethodMap.h"
 
 /// The account statement, invoices, collections with their card-payment receipts, stock
 /// movements, the balance text and the overdue warning.

@@ -1,5 +1,6 @@
 #include "BalanceMethods.h"
 
+#include "CallArgs.h"
 #include "AccountLookup.h"
 #include "Database.h"
 #include "OrderSql.h"

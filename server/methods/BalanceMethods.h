@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MethodTable.h"
+#include "MethodMap.h"
 
 /// Open order balances (ordered but not yet delivered quantities) and their changes.
 class BalanceMethods

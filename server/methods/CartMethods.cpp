@@ -1,5 +1,6 @@
 #include "CartMethods.h"
 
+#include "CallArgs.h"
 #include "CartLine.h"
 #include "Database.h"
 #include "DayNumber.h"

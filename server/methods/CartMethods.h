@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MethodTable.h"
+#include "MethodMap.h"
 
 /// The account's cart on the server: list, add, change, delete, mark lines.
 class CartMethods

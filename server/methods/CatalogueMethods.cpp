@@ -1,5 +1,6 @@
 #include "CatalogueMethods.h"
 
+#include "CallArgs.h"
 #include "AccountLookup.h"
 #include "Database.h"
 #include "StockTable.h"

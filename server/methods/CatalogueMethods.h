@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MethodTable.h"
+#include "MethodMap.h"
 
 /// Stock search, new and campaign products, product pictures.
 class CatalogueMethods

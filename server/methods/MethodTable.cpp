@@ -4,16 +4,11 @@
 #include "BalanceMethods.h"
 #include "CartMethods.h"
 #include "CatalogueMethods.h"
+#include "MethodCatalogue.h"
 #include "NoticeMethods.h"
 #include "OrderMethods.h"
 #include "SalesmanMethods.h"
 #include "ServiceMethods.h"
-
-const MethodTable& MethodTable::instance()
-{
-    static const MethodTable table;
-    return table;
-}
 
 MethodTable::MethodTable()
 {
@@ -27,6 +22,12 @@ MethodTable::MethodTable()
     ServiceMethods::registerInto(m_handlers);
 }
 
+const MethodHandler* MethodTable::find(const QString& name) const
+{
+    const auto it = m_handlers.constFind(name);
+    return it == m_handlers.constEnd() ? nullptr : &*it;
+}
+
 QStringList MethodTable::missing() const
 {
     QStringList out;
@@ -35,4 +36,10 @@ QStringList MethodTable::missing() const
             out << QString::fromLatin1(m.name);
     }
     return out;
+}
+
+void MethodTable::decorate(const Decorator& decorator)
+{
+    for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it)
+        it.value() = decorator(it.key(), std::move(it.value()));
 }

@@ -1,25 +1,25 @@
 #pragma once
 
-#include "CallArgs.h"
-#include "MethodContext.h"
+#include "MethodMap.h"
 
-#include <QHash>
 #include <QStringList>
 
-using MethodHandler = WireCodec::Result (*)(MethodContext&, const CallArgs&);
-using MethodMap = QHash<QString, MethodHandler>;
-
-/// The handlers of the fifty remote methods, by method name.
+/// The handlers of the fifty remote methods, by method name. Built once per server and
+/// then only read, by every worker thread.
 class MethodTable
 {
 public:
-    static const MethodTable& instance();
+    /// Makes the handler to use from a method's name and its handler.
+    using Decorator = std::function<MethodHandler(const QString& method, MethodHandler inner)>;
+
+    MethodTable();
     /// The handler of `name`, or nullptr.
-    MethodHandler find(const QString& name) const { return m_handlers.value(name, nullptr); }
+    const MethodHandler* find(const QString& name) const;
     /// Catalogue methods without a handler (empty when the server is complete).
     QStringList missing() const;
+    /// Replaces every handler by what `decorator` makes of it.
+    void decorate(const Decorator& decorator);
 
 private:
-    MethodTable();
     MethodMap m_handlers;
 };

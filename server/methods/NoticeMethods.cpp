@@ -1,5 +1,6 @@
 #include "NoticeMethods.h"
 
+#include "CallArgs.h"
 #include "Database.h"
 #include "JsonRecordWriter.h"
 #include "QueryTable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MethodTable.h"
+#include "MethodMap.h"
 
 /// Announcements, opening advertisements, ticker, banners and the tab badges.
 class NoticeMethods

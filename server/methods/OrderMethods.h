@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MethodTable.h"
+#include "MethodMap.h"
 
 /// Delivery and cargo choices, sending the cart as an order, previous orders and their
 /// lines and footer.

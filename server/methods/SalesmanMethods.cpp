@@ -1,5 +1,6 @@
 #include "SalesmanMethods.h"
 
+#include "CallArgs.h"
 #include "AccountLookup.h"
 #include "Database.h"
 #include "DayNumber.h"

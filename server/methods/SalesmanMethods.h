@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MethodTable.h"
+#include "MethodMap.h"
 
 /// The salesman's desk: account search and lists by order state, the state counts, and the
 /// reports (tables and PDF documents).

@@ -1,5 +1,6 @@
 #include "ServiceMethods.h"
 
+#include "CallArgs.h"
 #include "AccountLookup.h"
 #include "Database.h"
 #include "JsonRecordWriter.h"

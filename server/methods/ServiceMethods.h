@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MethodTable.h"
+#include "MethodMap.h"
 
 /// The login record of a workstation, the account card, and the mails (stored in the
 /// outbox table and logged, as there is no mail server).

@@ -1,7 +1,7 @@
 #include "RemoteServer.h"
 
 #include "CallLog.h"
-#include "FaultPlan.h"
+#include "ConnectionFaults.h"
 #include "ProtocolConnection.h"
 
 #include <cerrno>
@@ -17,8 +17,8 @@ constexpr int ResumeAfterMs = 100;
 
 } // namespace
 
-RemoteServer::RemoteServer(int listenDescriptor, CallExecutor& executor, FaultPlan& faults,
-                           int idleTimeoutMs)
+RemoteServer::RemoteServer(int listenDescriptor, CallExecutor& executor,
+                           ConnectionFaults* faults, int idleTimeoutMs)
     : m_listenDescriptor(listenDescriptor),
       m_notifier(listenDescriptor, QSocketNotifier::Read), m_executor(executor),
       m_faults(faults), m_idleTimeoutMs(idleTimeoutMs)
@@ -47,7 +47,7 @@ void RemoteServer::acceptSome()
                 pauseAccepting(errno);
             return;
         }
-        if (m_faults.takeRefusal()) {
+        if (m_faults && m_faults->refuseConnection()) {
             ::close(fd);
             CallLog::note(QStringLiteral("connection refused (fault)"));
             continue;

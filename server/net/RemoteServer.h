@@ -5,7 +5,7 @@
 #include <QTimer>
 
 class CallExecutor;
-class FaultPlan;
+class ConnectionFaults;
 
 /// Accepts remote-method connections from the shared listening socket on one worker thread
 /// and serves them on that thread. It takes a few connections per turn of the event loop,
@@ -14,8 +14,9 @@ class FaultPlan;
 class RemoteServer : public QObject
 {
 public:
-    /// Takes over `listenDescriptor` (non-blocking) and closes it when it goes.
-    RemoteServer(int listenDescriptor, CallExecutor& executor, FaultPlan& faults,
+    /// Takes over `listenDescriptor` (non-blocking) and closes it when it goes. `faults` is
+    /// nullptr unless the server injects faults.
+    RemoteServer(int listenDescriptor, CallExecutor& executor, ConnectionFaults* faults,
                  int idleTimeoutMs);
     ~RemoteServer() override;
 
@@ -28,6 +29,6 @@ private:
     QSocketNotifier m_notifier;
     QTimer m_resume;
     CallExecutor& m_executor;
-    FaultPlan& m_faults;
+    ConnectionFaults* m_faults;
     int m_idleTimeoutMs;
 };

@@ -6,10 +6,8 @@
 
 #include <unistd.h>
 
-WorkerThread::WorkerThread(const DatabaseSettings& settings, FaultPlan& faults, int index,
-                           int clientVersion, int idleTimeoutMs, int listenDescriptor)
-    : m_settings(settings), m_faults(faults), m_index(index), m_clientVersion(clientVersion),
-      m_idleTimeoutMs(idleTimeoutMs), m_listenDescriptor(listenDescriptor)
+WorkerThread::WorkerThread(const Setup& setup, int index, int listenDescriptor)
+    : m_setup(setup), m_index(index), m_listenDescriptor(listenDescriptor)
 {
 }
 
@@ -28,8 +26,9 @@ void WorkerThread::run()
 {
     std::unique_ptr<CallExecutor> executor;
     try {
-        executor = std::make_unique<CallExecutor>(
-            m_settings, QStringLiteral("worker%1").arg(m_index), m_faults, m_clientVersion);
+        executor = std::make_unique<CallExecutor>(m_setup.database,
+                                                  QStringLiteral("worker%1").arg(m_index),
+                                                  m_setup.methods, m_setup.clientVersion);
     } catch (const ServerError& e) {
         ::close(m_listenDescriptor);
         m_error = e.text();
@@ -37,7 +36,7 @@ void WorkerThread::run()
         return;
     }
     // The server and its connections live on this thread and go with it.
-    RemoteServer server(m_listenDescriptor, *executor, m_faults, m_idleTimeoutMs);
+    RemoteServer server(m_listenDescriptor, *executor, m_setup.faults, m_setup.idleTimeoutMs);
     m_ready.release();
     exec();
 }

@@ -5,15 +5,25 @@
 #include <QSemaphore>
 #include <QThread>
 
-class FaultPlan;
+class ConnectionFaults;
+class MethodTable;
 
 /// A thread that accepts connections from the shared listening socket (through its own
 /// descriptor of it, which it closes) and serves them, with its own database connection.
 class WorkerThread : public QThread
 {
 public:
-    WorkerThread(const DatabaseSettings& settings, FaultPlan& faults, int index,
-                 int clientVersion, int idleTimeoutMs, int listenDescriptor);
+    /// What every worker serves with.
+    struct Setup
+    {
+        DatabaseSettings database;
+        const MethodTable& methods;
+        ConnectionFaults* faults = nullptr; // only when the server injects faults
+        int clientVersion = 9;
+        int idleTimeoutMs = 30000;
+    };
+
+    WorkerThread(const Setup& setup, int index, int listenDescriptor);
     /// Starts the thread and waits until it accepts; false (with `error()`) if its database
     /// could not be opened.
     bool startServing();
@@ -23,11 +33,8 @@ protected:
     void run() override;
 
 private:
-    DatabaseSettings m_settings;
-    FaultPlan& m_faults;
+    Setup m_setup;
     int m_index;
-    int m_clientVersion;
-    int m_idleTimeoutMs;
     int m_listenDescriptor;
     QSemaphore m_ready;
     QString m_error;

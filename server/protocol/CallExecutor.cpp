@@ -4,7 +4,6 @@
 #include "CallArgs.h"
 #include "CallLog.h"
 #include "Database.h"
-#include "FaultPlan.h"
 #include "FrameBuilder.h"
 #include "MethodTable.h"
 #include "RemoteError.h"
@@ -23,8 +22,8 @@ QByteArray errorMessage(const QString& text)
 } // namespace
 
 CallExecutor::CallExecutor(const DatabaseSettings& settings, const QString& connectionName,
-                           const FaultPlan& faults, int clientVersion)
-    : m_db(std::make_unique<Database>(settings, connectionName)), m_faults(faults),
+                           const MethodTable& methods, int clientVersion)
+    : m_db(std::make_unique<Database>(settings, connectionName)), m_methods(methods),
       m_context{*m_db, clientVersion}
 {
 }
@@ -33,20 +32,10 @@ CallExecutor::~CallExecutor() = default;
 
 WireCodec::Result CallExecutor::execute(const CallArgs& args)
 {
-    const QString method = args.method();
-    if (const auto text = m_faults.errorText(method))
-        throw ServerError(*text);
-    const MethodHandler handler = MethodTable::instance().find(method);
+    const MethodHandler* handler = m_methods.find(args.method());
     if (!handler)
-        throw ServerError(QStringLiteral("Yöntem sunucuda yok: %1").arg(method));
-    WireCodec::Result result = handler(m_context, args);
-    if (const qint64 extra = m_faults.extraAnnounced(method)) {
-        for (auto& [pos, value] : result.values) {
-            if (value.tag() == WireTag::Int64)
-                value = WireValue::int64(value.toInt64() + extra);
-        }
-    }
-    return result;
+        throw ServerError(QStringLiteral("Yöntem sunucuda yok: %1").arg(args.method()));
+    return (*handler)(m_context, args);
 }
 
 CallExecutor::Answer CallExecutor::run(const CallArgs& args)

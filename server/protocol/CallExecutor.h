@@ -1,13 +1,13 @@
 #pragma once
 
-#include "MethodContext.h"
+#include "MethodMap.h"
 #include "WireCodec.h"
 
 #include <memory>
 
 class CallArgs;
 class Database;
-class FaultPlan;
+class MethodTable;
 struct DatabaseSettings;
 
 /// Runs calls on one worker thread with that thread's own database connection.
@@ -23,16 +23,16 @@ public:
     };
 
     CallExecutor(const DatabaseSettings& settings, const QString& connectionName,
-                 const FaultPlan& faults, int clientVersion);
+                 const MethodTable& methods, int clientVersion);
     ~CallExecutor();
 
-    /// Runs the method (injected errors and stream faults included) and logs the call.
+    /// Runs the method and logs the call.
     Answer run(const CallArgs& args);
 
 private:
     WireCodec::Result execute(const CallArgs& args);
 
     std::unique_ptr<Database> m_db;
-    const FaultPlan& m_faults;
+    const MethodTable& m_methods;
     MethodContext m_context;
 };

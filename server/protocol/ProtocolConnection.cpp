@@ -3,7 +3,7 @@
 #include "CallArgs.h"
 #include "CallExecutor.h"
 #include "CallLog.h"
-#include "FaultPlan.h"
+#include "ConnectionFaults.h"
 #include "FrameBuilder.h"
 #include "MethodCatalogue.h"
 #include "RemoteError.h"
@@ -11,7 +11,7 @@
 #include <QTcpSocket>
 
 ProtocolConnection::ProtocolConnection(qintptr descriptor, CallExecutor& executor,
-                                       const FaultPlan& faults, int idleTimeoutMs,
+                                       ConnectionFaults* faults, int idleTimeoutMs,
                                        QObject* parent)
     : QObject(parent), m_socket(new QTcpSocket(this)), m_executor(executor), m_faults(faults)
 {
@@ -125,7 +125,7 @@ void ProtocolConnection::onCall(const QByteArray& body)
         throw RemoteError(RemoteError::Kind::Protocol,
                           QStringLiteral("Protokol hatası: bilinmeyen komut '%1'").arg(call.command));
     auto args = std::make_shared<CallArgs>(*sig, std::move(call.params));
-    const int delay = m_faults.delayMs(args->method());
+    const int delay = m_faults ? m_faults->answerDelayMs(args->method()) : 0;
     if (delay <= 0)
         return answer(*args);
     m_busy = true;
@@ -141,7 +141,7 @@ void ProtocolConnection::onCall(const QByteArray& body)
 void ProtocolConnection::answer(const CallArgs& args)
 {
     const CallExecutor::Answer a = m_executor.run(args);
-    if (m_faults.drops(args.method()))
+    if (m_faults && m_faults->dropsAnswer(args.method()))
         sendHalfAndDrop(a.message);
     else
         m_socket->write(a.message);

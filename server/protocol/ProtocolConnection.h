@@ -9,7 +9,7 @@
 
 class CallArgs;
 class CallExecutor;
-class FaultPlan;
+class ConnectionFaults;
 class QTcpSocket;
 
 /// One client connection on a worker thread: the handshake, then any number of calls one
@@ -22,7 +22,8 @@ class ProtocolConnection : public QObject
 public:
     static constexpr const char* Context = "datasnap/";
 
-    ProtocolConnection(qintptr descriptor, CallExecutor& executor, const FaultPlan& faults,
+    /// `faults` is nullptr unless the server injects faults.
+    ProtocolConnection(qintptr descriptor, CallExecutor& executor, ConnectionFaults* faults,
                        int idleTimeoutMs, QObject* parent);
 
 private:
@@ -42,7 +43,7 @@ private:
 
     QTcpSocket* m_socket;
     CallExecutor& m_executor;
-    const FaultPlan& m_faults;
+    ConnectionFaults* m_faults;
     QTimer m_idle;
     QByteArray m_input;
     QByteArray m_message;

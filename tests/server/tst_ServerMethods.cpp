@@ -69,7 +69,7 @@ private slots:
         ayse = f->session("DEMO-YONETICI");
     }
 
-    void everyMethodHasAHandler() { QCOMPARE(MethodTable::instance().missing(), QStringList()); }
+    void everyMethodHasAHandler() { QCOMPARE(MethodTable().missing(), QStringList()); }
 
     void login_data()
     {

@@ -79,7 +79,7 @@ private slots:
         QFETCH(QString, spec);
         QFETCH(bool, valid);
         QString error;
-        QCOMPARE(FaultPlan::parse({spec}, error).has_value(), valid);
+        QCOMPARE(FaultPlan::parse({spec}, error) != nullptr, valid);
     }
     void faultPlanAnswers()
     {
@@ -88,9 +88,9 @@ private slots:
                                       "short-stream:ResimVer5:48"},
                                      error);
         QVERIFY(plan);
-        QVERIFY(plan->takeRefusal());
-        QVERIFY(plan->takeRefusal());
-        QVERIFY(!plan->takeRefusal());
+        QVERIFY(plan->refuseConnection());
+        QVERIFY(plan->refuseConnection());
+        QVERIFY(!plan->refuseConnection());
         QCOMPARE(plan->errorText("SepetVer2").value(), QStringLiteral("Kapalı: bakım"));
         QCOMPARE(plan->extraAnnounced("ResimVer5"), 48);
         QVERIFY(!plan->errorText("ResimVer5"));

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "WireCodec.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+
+class CallArgs;
+class Database;
+
+/// What a method handler works with: the calling worker's database connection and the
+/// server's settings.
+struct MethodContext
+{
+    Database& db;
+    int clientVersion = 9;
+};
+
+/// Answers one remote method: reads the call's parameters and returns the answer in the
+/// method's shape, or raises a ServerError.
+using MethodHandler = std::function<WireCodec::Result(MethodContext&, const CallArgs&)>;
+
+/// The handlers by method name. Each group of methods registers its own into it.
+using MethodMap = QHash<QString, MethodHandler>;
