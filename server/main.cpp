@@ -5,6 +5,10 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+using server::app::ServerApp;
+using server::app::ServerOptions;
+using server::faults::FaultPlan;
+
 int main(int argc, char* argv[])
 {
     // The server draws pictures and PDF documents but has no display.

@@ -17,6 +17,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace server::app {
+
 namespace {
 
 int signalPipe[2] = {-1, -1};
@@ -32,8 +34,8 @@ void quitOnSignals()
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read,
-                                         QCoreApplication::instance());
+    auto* notifier =
+        new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, QCoreApplication::instance(),
                      &QCoreApplication::quit);
     struct sigaction action = {};
@@ -51,7 +53,7 @@ void fail(const QString& text)
 
 } // namespace
 
-ServerApp::ServerApp(ServerOptions options, std::unique_ptr<FaultPlan> faults)
+ServerApp::ServerApp(ServerOptions options, std::unique_ptr<faults::FaultPlan> faults)
     : m_options(std::move(options)), m_faults(std::move(faults))
 {
     if (m_faults)
@@ -63,7 +65,7 @@ ServerApp::~ServerApp()
     stop();
 }
 
-DatabaseSettings ServerApp::databaseSettings() const
+store::DatabaseSettings ServerApp::databaseSettings() const
 {
     return {m_options.databasePath, m_options.postgres};
 }
@@ -71,11 +73,11 @@ DatabaseSettings ServerApp::databaseSettings() const
 bool ServerApp::prepareDatabase()
 {
     try {
-        m_db = std::make_unique<Database>(databaseSettings(), QStringLiteral("main"));
+        m_db = std::make_unique<store::Database>(databaseSettings(), QStringLiteral("main"));
         if (!m_db->hasTable(QStringLiteral("KULLANICI"))) {
             QElapsedTimer timer;
             timer.start();
-            DemoSeeder(*m_db, m_options.seedStock).run();
+            demo::DemoSeeder(*m_db, m_options.seedStock).run();
             m_db->execDirect(m_db->dialect().afterLoadStatement());
             CallLog::note(QStringLiteral("seeded demo data: %1 stock items in %2 ms")
                               .arg(m_options.seedStock)
@@ -104,8 +106,8 @@ int ServerApp::run()
 int ServerApp::bindWorkstation(const QString& id, const QString& userName)
 {
     try {
-        SqlStatement user = m_db->query(QStringLiteral("SELECT SIRANO FROM KULLANICI WHERE ADI = ?"),
-                                        {userName});
+        store::SqlStatement user =
+            m_db->query(QStringLiteral("SELECT SIRANO FROM KULLANICI WHERE ADI = ?"), {userName});
         if (!user.next()) {
             fail(QStringLiteral("no user named '%1'").arg(userName));
             return 1;
@@ -113,8 +115,9 @@ int ServerApp::bindWorkstation(const QString& id, const QString& userName)
         const int userNo = user.toInt(0);
         m_db->writeTransaction([&] {
             m_db->exec(QStringLiteral("DELETE FROM ISTASYON WHERE BILGISAYARID = ?"), {id});
-            m_db->exec(QStringLiteral("INSERT INTO ISTASYON (BILGISAYARID, KULLANICINO) VALUES (?, ?)"),
-                       {id, userNo});
+            m_db->exec(
+                QStringLiteral("INSERT INTO ISTASYON (BILGISAYARID, KULLANICINO) VALUES (?, ?)"),
+                {id, userNo});
         });
         std::printf("workstation %s bound to %s\n", qPrintable(id), qPrintable(userName));
         return 0;
@@ -126,16 +129,16 @@ int ServerApp::bindWorkstation(const QString& id, const QString& userName)
 
 int ServerApp::serve()
 {
-    ListenSockets sockets;
+    net::ListenSockets sockets;
     QString error;
     if (!sockets.open(m_options.listenAddress, m_options.port, m_options.workerThreads, error)) {
         fail(QStringLiteral("port %1: %2").arg(m_options.port).arg(error));
         return 1;
     }
-    const WorkerThread::Setup setup{databaseSettings(), m_methods, m_faults.get(),
-                                    m_options.clientVersion, m_options.idleTimeoutMs};
+    const net::WorkerThread::Setup setup{databaseSettings(), m_methods, m_faults.get(),
+                                         m_options.clientVersion, m_options.idleTimeoutMs};
     for (int i = 0; i < m_options.workerThreads; ++i) {
-        auto worker = std::make_unique<WorkerThread>(setup, i, sockets.take(i));
+        auto worker = std::make_unique<net::WorkerThread>(setup, i, sockets.take(i));
         if (!worker->startServing()) {
             fail(worker->error());
             return 1;
@@ -145,10 +148,11 @@ int ServerApp::serve()
     const QHostAddress address = m_options.listenAddress.isEmpty()
                                      ? QHostAddress(QHostAddress::Any)
                                      : QHostAddress(m_options.listenAddress);
-    m_site = std::make_unique<WebSite>(*m_db, m_options.installerPath);
-    m_http = std::make_unique<HttpServer>(*m_site);
+    m_site = std::make_unique<web::WebSite>(*m_db, m_options.installerPath);
+    m_http = std::make_unique<web::HttpServer>(*m_site);
     if (!m_http->listen(address, quint16(m_options.httpPort))) {
-        fail(QStringLiteral("http port %1: %2").arg(m_options.httpPort).arg(m_http->errorString()));
+        fail(
+            QStringLiteral("http port %1: %2").arg(m_options.httpPort).arg(m_http->errorString()));
         return 1;
     }
     quitOnSignals();
@@ -178,3 +182,5 @@ void ServerApp::stop()
     m_http.reset();
     m_site.reset();
 }
+
+} // namespace server::app

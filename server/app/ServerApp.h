@@ -8,9 +8,16 @@
 #include <memory>
 #include <vector>
 
+namespace server::net {
+class WorkerThread;
+} // namespace server::net
+
+namespace server::web {
 class HttpServer;
 class WebSite;
-class WorkerThread;
+} // namespace server::web
+
+namespace server::app {
 
 /// The server program: prepares the database (created and seeded on first start), runs the
 /// command-line tools, or serves remote methods and web pages until SIGTERM or SIGINT.
@@ -18,23 +25,25 @@ class ServerApp
 {
 public:
     /// `faults` is nullptr unless faults are to be injected (--fault).
-    ServerApp(ServerOptions options, std::unique_ptr<FaultPlan> faults);
+    ServerApp(ServerOptions options, std::unique_ptr<faults::FaultPlan> faults);
     ~ServerApp();
     /// Runs what the options ask for and returns the exit code.
     int run();
 
 private:
-    DatabaseSettings databaseSettings() const;
+    store::DatabaseSettings databaseSettings() const;
     bool prepareDatabase();
     int bindWorkstation(const QString& id, const QString& userName);
     int serve();
     void stop();
 
     ServerOptions m_options;
-    std::unique_ptr<FaultPlan> m_faults;
-    MethodTable m_methods;
-    std::unique_ptr<Database> m_db;
-    std::vector<std::unique_ptr<WorkerThread>> m_workers;
-    std::unique_ptr<WebSite> m_site;
-    std::unique_ptr<HttpServer> m_http;
+    std::unique_ptr<faults::FaultPlan> m_faults;
+    methods::MethodTable m_methods;
+    std::unique_ptr<store::Database> m_db;
+    std::vector<std::unique_ptr<net::WorkerThread>> m_workers;
+    std::unique_ptr<web::WebSite> m_site;
+    std::unique_ptr<web::HttpServer> m_http;
 };
+
+} // namespace server::app

@@ -4,6 +4,8 @@
 #include <QThread>
 #include <algorithm>
 
+namespace server::app {
+
 namespace {
 
 struct IntOption
@@ -29,20 +31,22 @@ void addOptions(QCommandLineParser& p)
     p.addOption({QStringLiteral("pg"), QStringLiteral("PostgreSQL connection instead of SQLite."),
                  "conninfo"});
     p.addOption({QStringLiteral("listen"), QStringLiteral("Address to listen on."), "address"});
-    p.addOption({QStringLiteral("port"), QStringLiteral("Remote-method port (0: free port)."), "n"});
+    p.addOption(
+        {QStringLiteral("port"), QStringLiteral("Remote-method port (0: free port)."), "n"});
     p.addOption({QStringLiteral("http-port"), QStringLiteral("Web port (0: free port)."), "n"});
-    p.addOption({QStringLiteral("seed-stock"), QStringLiteral("Stock items of a new database."),
-                 "n"});
+    p.addOption(
+        {QStringLiteral("seed-stock"), QStringLiteral("Stock items of a new database."), "n"});
     p.addOption({QStringLiteral("client-version"),
                  QStringLiteral("Client version the server expects."), "n"});
     p.addOption({QStringLiteral("threads"), QStringLiteral("Worker threads."), "n"});
     p.addOption({QStringLiteral("idle-timeout"),
                  QStringLiteral("Milliseconds an idle connection stays open."), "ms"});
-    p.addOption({QStringLiteral("installer"), QStringLiteral("File served as the installer."),
-                 "path"});
-    p.addOption({QStringLiteral("web-base"), QStringLiteral("Base address of the web pages."),
-                 "url"});
-    p.addOption({QStringLiteral("fault"), QStringLiteral("Fault to inject (repeatable)."), "spec"});
+    p.addOption(
+        {QStringLiteral("installer"), QStringLiteral("File served as the installer."), "path"});
+    p.addOption(
+        {QStringLiteral("web-base"), QStringLiteral("Base address of the web pages."), "url"});
+    p.addOption(
+        {QStringLiteral("fault"), QStringLiteral("Fault to inject (repeatable)."), "spec"});
 }
 
 } // namespace
@@ -85,7 +89,9 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
         const int v = p.value(name).toInt(&ok);
         if (!ok || v < opt.minimum || v > opt.maximum) {
             error = QStringLiteral("--%1: expected a number from %2 to %3")
-                        .arg(name).arg(opt.minimum).arg(opt.maximum);
+                        .arg(name)
+                        .arg(opt.minimum)
+                        .arg(opt.maximum);
             return std::nullopt;
         }
         o.*opt.field = v;
@@ -96,3 +102,5 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     }
     return o;
 }
+
+} // namespace server::app

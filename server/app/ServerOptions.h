@@ -4,12 +4,14 @@
 #include <QStringList>
 #include <optional>
 
+namespace server::app {
+
 /// Command-line settings of the application server.
 struct ServerOptions
 {
-    QString databasePath;       // SQLite file (--db)
-    QString postgres;           // "host=… port=… dbname=… user=… password=…" (--pg)
-    QString listenAddress;      // empty: every interface
+    QString databasePath;  // SQLite file (--db)
+    QString postgres;      // "host=… port=… dbname=… user=… password=…" (--pg)
+    QString listenAddress; // empty: every interface
     int port = 9090;
     int httpPort = 8080;
     int seedStock = 20000;
@@ -17,9 +19,9 @@ struct ServerOptions
     int workerThreads = defaultWorkerThreads();
     int idleTimeoutMs = 30000;
     QString installerPath;
-    QString webBase;            // base address used in pages; empty: derived from the request
+    QString webBase; // base address used in pages; empty: derived from the request
     QStringList faults;
-    QStringList command;        // positional arguments, e.g. bind-workstation ID USERNAME
+    QStringList command; // positional arguments, e.g. bind-workstation ID USERNAME
 
     /// One worker per processor core (at least two): a worker serves many connections
     /// event-driven, and more threads than cores only make them take turns.
@@ -28,3 +30,5 @@ struct ServerOptions
     static std::optional<ServerOptions> parse(const QStringList& arguments, QString& error);
     static QString usage();
 };
+
+} // namespace server::app

@@ -4,14 +4,16 @@
 #include <cstdio>
 #include <mutex>
 
+namespace server {
+
 namespace {
 
 std::mutex logMutex;
 
 void writeLine(const QString& line)
 {
-    const QByteArray bytes = (QDateTime::currentDateTime().toString(Qt::ISODateWithMs) +
-                              u' ' + line + u'\n').toUtf8();
+    const QByteArray bytes =
+        (QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + u' ' + line + u'\n').toUtf8();
     const std::lock_guard<std::mutex> lock(logMutex);
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
 }
@@ -28,3 +30,5 @@ void CallLog::note(const QString& text)
 {
     writeLine(text);
 }
+
+} // namespace server

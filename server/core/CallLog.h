@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace server {
+
 /// One line per remote call on stderr: time, method, duration, outcome. Lines from
 /// several worker threads never interleave.
 class CallLog
@@ -10,3 +12,5 @@ public:
     static void call(const QString& method, double milliseconds, const QString& outcome);
     static void note(const QString& text);
 };
+
+} // namespace server

@@ -7,6 +7,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+namespace server::demo {
+
 namespace {
 
 QByteArray save(const QImage& image, const char* format)
@@ -54,14 +56,25 @@ QByteArray DemoImages::product(const QString& name, const QString& group, int sh
     QImage image(320, 240, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    fillGradient(p, image.rect(), QColor(245, 245, 245), QColor::fromHsv(shape * 37 % 360, 60, 220));
+    fillGradient(p, image.rect(), QColor(245, 245, 245),
+                 QColor::fromHsv(shape * 37 % 360, 60, 220));
     p.setBrush(QColor::fromHsv(shape * 37 % 360, 160, 140));
     p.setPen(QPen(Qt::black, 3));
     switch (shape % 4) {
-    case 0: p.drawEllipse(QPoint(160, 105), 70, 70); p.drawEllipse(QPoint(160, 105), 20, 20); break;
-    case 1: p.drawRoundedRect(95, 45, 130, 120, 12, 12); break;
-    case 2: p.drawRect(60, 80, 200, 50); p.drawEllipse(QPoint(60, 105), 25, 25); break;
-    default: p.drawPolygon(QPolygon({QPoint(160, 35), QPoint(240, 170), QPoint(80, 170)})); break;
+    case 0:
+        p.drawEllipse(QPoint(160, 105), 70, 70);
+        p.drawEllipse(QPoint(160, 105), 20, 20);
+        break;
+    case 1:
+        p.drawRoundedRect(95, 45, 130, 120, 12, 12);
+        break;
+    case 2:
+        p.drawRect(60, 80, 200, 50);
+        p.drawEllipse(QPoint(60, 105), 25, 25);
+        break;
+    default:
+        p.drawPolygon(QPolygon({QPoint(160, 35), QPoint(240, 170), QPoint(80, 170)}));
+        break;
     }
     p.setPen(Qt::black);
     p.setFont(font(16));
@@ -91,7 +104,7 @@ QByteArray DemoImages::headerBanner()
     QList<QImage> frames;
     for (int i = 0; i < 4; ++i)
         frames << bannerFrame({409, 100}, i, QStringLiteral("Oto Korvel"));
-    return GifEncoder::encode(frames, 80);
+    return documents::GifEncoder::encode(frames, 80);
 }
 
 QByteArray DemoImages::topBanner()
@@ -99,7 +112,7 @@ QByteArray DemoImages::topBanner()
     QList<QImage> frames;
     for (int i = 0; i < 3; ++i)
         frames << bannerFrame({1200, 60}, i, QStringLiteral("Fren grubunda %15 ek indirim!"));
-    return GifEncoder::encode(frames, 120);
+    return documents::GifEncoder::encode(frames, 120);
 }
 
 QByteArray DemoImages::bottomBanner()
@@ -107,3 +120,5 @@ QByteArray DemoImages::bottomBanner()
     return save(bannerFrame({800, 40}, 1, QStringLiteral("Aynı gün kargo — 14:00'e kadar")),
                 "BMP");
 }
+
+} // namespace server::demo

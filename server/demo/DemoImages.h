@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QString>
 
+namespace server::demo {
+
 /// Pictures of the demo data, drawn here: product photos and announcements as JPEG, the
 /// two animated banners as GIF and the bottom banner as a Windows bitmap.
 class DemoImages
@@ -15,3 +17,5 @@ public:
     static QByteArray topBanner();
     static QByteArray bottomBanner();
 };
+
+} // namespace server::demo

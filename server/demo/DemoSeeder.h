@@ -3,7 +3,11 @@
 #include <QDate>
 #include <random>
 
+namespace server::store {
 class Database;
+} // namespace server::store
+
+namespace server::demo {
 
 /// Fills a new database with the deterministic demo data set (fixed random seed, dates
 /// relative to the day of seeding): catalogue, accounts, salesmen, users of every kind,
@@ -12,7 +16,7 @@ class Database;
 class DemoSeeder
 {
 public:
-    DemoSeeder(Database& db, int stockCount);
+    DemoSeeder(store::Database& db, int stockCount);
     /// Creates the schema and loads everything in one transaction.
     void run();
 
@@ -30,7 +34,7 @@ private:
     int randomStock();
     int random(int from, int to);
 
-    Database& m_db;
+    store::Database& m_db;
     int m_stockCount;
     QDate m_today;
     std::mt19937 m_rng{20240601};
@@ -42,3 +46,5 @@ private:
     int m_nextStatement = 1;
     int m_nextPos = 100;
 };
+
+} // namespace server::demo

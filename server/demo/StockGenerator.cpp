@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <cstdint>
 
+namespace server::demo {
+
 namespace {
 
 struct Part
@@ -57,10 +59,10 @@ const char* const brands[StockGenerator::BrandCount] = {
     "BOSCH", "VALEO", "MANN", "SACHS", "FEBI", "TRW", "NGK", "GATES", "SKF", "MAHLE"};
 
 const char* const models[] = {
-    "RENAULT CLIO III", "RENAULT MEGANE II", "FIAT DOBLO", "FIAT EGEA", "FORD FOCUS II",
-    "FORD TRANSIT", "VW PASSAT B6", "VW GOLF VII", "TOYOTA COROLLA", "HYUNDAI ACCENT",
-    "OPEL ASTRA H", "PEUGEOT 301", "DACIA LOGAN", "HONDA CIVIC", "CITROEN BERLINGO",
-    "TOFAŞ ŞAHİN"};
+    "RENAULT CLIO III", "RENAULT MEGANE II", "FIAT DOBLO",       "FIAT EGEA",
+    "FORD FOCUS II",    "FORD TRANSIT",      "VW PASSAT B6",     "VW GOLF VII",
+    "TOYOTA COROLLA",   "HYUNDAI ACCENT",    "OPEL ASTRA H",     "PEUGEOT 301",
+    "DACIA LOGAN",      "HONDA CIVIC",       "CITROEN BERLINGO", "TOFAŞ ŞAHİN"};
 
 const char* const suffixes[] = {"", "", " TAKIM", " SET", " ORJİNAL TİP", " AĞIR HİZMET"};
 
@@ -138,34 +140,53 @@ QVariantList StockGenerator::row(int stokno)
     const std::uint64_t h2 = mix(h);
     const int kind = int(h % std::size(parts));
     const Part& part = parts[kind];
-    const QString name = QString::fromUtf8(part.name) +
-                         QString::fromUtf8(suffixes[(h >> 8) % std::size(suffixes)]);
+    const QString name =
+        QString::fromUtf8(part.name) + QString::fromUtf8(suffixes[(h >> 8) % std::size(suffixes)]);
     const double list = price(part.basePrice, h2);
     const bool campaign = (h2 >> 20) % 100 < 4;
     const int state = status(h >> 16);
     const QVariant picture = (h >> 24) % 3 == 0 ? QVariant(kind + 1) : QVariant();
-    return {stokno, ean13(stokno), stokno,
-            QStringLiteral("OK-%1").arg(100000 + stokno), name, QString::fromLatin1(part.english),
-            digits(h2 >> 4, 10), digits(h >> 12, 10), digits(h2 >> 14, 10),
-            digits(h >> 20, 9), (h2 >> 30) % 2 ? digits(h2 >> 24, 8) : QString(),
-            (h >> 40) % 3 == 0 ? digits(h >> 28, 8) : QString(), brand(stokno),
+    return {stokno,
+            ean13(stokno),
+            stokno,
+            QStringLiteral("OK-%1").arg(100000 + stokno),
+            name,
+            QString::fromLatin1(part.english),
+            digits(h2 >> 4, 10),
+            digits(h >> 12, 10),
+            digits(h2 >> 14, 10),
+            digits(h >> 20, 9),
+            (h2 >> 30) % 2 ? digits(h2 >> 24, 8) : QString(),
+            (h >> 40) % 3 == 0 ? digits(h >> 28, 8) : QString(),
+            brand(stokno),
             QString::fromUtf8(models[(h >> 32) % std::size(models)]),
-            QString::fromUtf8(part.group), QString::fromUtf8(part.subgroup),
-            QString(QChar(u'A' + int((h >> 36) % 3))), QStringLiteral("D%1").arg(kind + 10),
-            QStringLiteral("P%1").arg((h >> 44) % 50), QString::fromUtf8(part.group),
-            QStringLiteral("ADET"), 20.0, list,
+            QString::fromUtf8(part.group),
+            QString::fromUtf8(part.subgroup),
+            QString(QChar(u'A' + int((h >> 36) % 3))),
+            QStringLiteral("D%1").arg(kind + 10),
+            QStringLiteral("P%1").arg((h >> 44) % 50),
+            QString::fromUtf8(part.group),
+            QStringLiteral("ADET"),
+            20.0,
+            list,
             campaign ? qRound64(list * (0.75 + double((h2 >> 40) % 15) / 100.0) * 100) / 100.0
                      : 0.0,
-            (h2 >> 48) % 100 < 3 ? 1 : 0, campaign ? 1 : 0, state,
-            state == 1 ? double(1 + (h2 >> 52) % 200) : 0.0, double((h >> 50) % 30),
-            double((h2 >> 56) % 100), picture};
+            (h2 >> 48) % 100 < 3 ? 1 : 0,
+            campaign ? 1 : 0,
+            state,
+            state == 1 ? double(1 + (h2 >> 52) % 200) : 0.0,
+            double((h >> 50) % 30),
+            double((h2 >> 56) % 100),
+            picture};
 }
 
 QString StockGenerator::searchText(const QVariantList& r)
 {
     // FINISHKOD, BARKOD, ADI, OEM numbers, MARKA, MODEL, URETICIKODU.
-    return QStringList{r[3].toString(), r[1].toString(), r[4].toString(), r[7].toString(),
-                       r[8].toString(), r[9].toString(), r[10].toString(), r[11].toString(),
+    return QStringList{r[3].toString(),  r[1].toString(),  r[4].toString(),  r[7].toString(),
+                       r[8].toString(),  r[9].toString(),  r[10].toString(), r[11].toString(),
                        r[12].toString(), r[13].toString(), r[6].toString()}
         .join(u' ');
 }
+
+} // namespace server::demo

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariantList>
 
+namespace server::demo {
+
 /// The demo catalogue: item n (from 1) is always the same whatever the catalogue size,
 /// with a Turkish auto-part name, brand (brand n mod 10, so at one million items each brand
 /// has exactly 100,000), vehicle model, OEM numbers, barcode, group, status and prices.
@@ -22,3 +24,5 @@ public:
     /// The texts the search finds the item by.
     static QString searchText(const QVariantList& row);
 };
+
+} // namespace server::demo

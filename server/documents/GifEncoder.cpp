@@ -3,6 +3,8 @@
 #include <QList>
 #include <vector>
 
+namespace server::documents {
+
 namespace {
 
 QList<QRgb> palette()
@@ -121,8 +123,8 @@ QByteArray GifEncoder::encode(const QList<QImage>& frames, int delayCentiseconds
         u16(out, size.height());
         out.append(char(0));
         out.append(char(8)); // LZW minimum code size
-        const QByteArray data = lzw(frame.convertToFormat(QImage::Format_Indexed8, colours,
-                                                          Qt::ThresholdDither));
+        const QByteArray data =
+            lzw(frame.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither));
         for (qsizetype pos = 0; pos < data.size(); pos += 255) {
             const qsizetype n = std::min<qsizetype>(255, data.size() - pos);
             out.append(char(n));
@@ -133,3 +135,5 @@ QByteArray GifEncoder::encode(const QList<QImage>& frames, int delayCentiseconds
     out.append(char(0x3B));
     return out;
 }
+
+} // namespace server::documents

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QList>
 
+namespace server::documents {
+
 /// Writes GIF89a pictures: one global 256-colour palette (a colour cube and greys), LZW
 /// compressed frames, and for several frames an endless animation loop.
 class GifEncoder
@@ -14,3 +16,5 @@ public:
 private:
     static QByteArray lzw(const QImage& indexed);
 };
+
+} // namespace server::documents

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+namespace server::documents {
+
 namespace {
 
 constexpr int Dpi = 150;
@@ -71,3 +73,5 @@ QByteArray PdfDocument::render() const
     p.end();
     return bytes;
 }
+
+} // namespace server::documents

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace server::documents {
+
 /// A simple printed document (receipts, reports): a title, lines of text and tables,
 /// rendered as PDF on A4 pages.
 class PdfDocument
@@ -26,3 +28,5 @@ private:
     QString m_title;
     QList<Block> m_blocks;
 };
+
+} // namespace server::documents

@@ -1,12 +1,14 @@
 #include "ReportBuilder.h"
 
-#include "PriceMath.h"
 #include "Database.h"
 #include "Money.h"
 #include "PdfDocument.h"
+#include "PriceMath.h"
 #include "ServerError.h"
 
 #include <QLocale>
+
+namespace server::documents {
 
 namespace {
 
@@ -39,8 +41,8 @@ QByteArray ReportBuilder::build(const Request& r)
 
 QString ReportBuilder::accountTitle(int carino)
 {
-    SqlStatement s = m_db.query(QStringLiteral("SELECT CARIKOD, CARIADI FROM CARI WHERE CARINO = ?"),
-                                {carino});
+    store::SqlStatement s =
+        m_db.query(QStringLiteral("SELECT CARIKOD, CARIADI FROM CARI WHERE CARINO = ?"), {carino});
     if (!s.next())
         throw ServerError(QStringLiteral("Cari bulunamadı: %1").arg(carino));
     return s.toString(0) + QStringLiteral(" — ") + s.toString(1);
@@ -50,36 +52,37 @@ void ReportBuilder::accountSummary(PdfDocument& pdf, const Request& r)
 {
     pdf.addLine(accountTitle(r.carino), true);
     pdf.addLine(QStringLiteral("Tarih: %1   Temsilci: %2").arg(dateText(r.from), r.salesmanName));
-    SqlStatement s = m_db.query(
-        QStringLiteral("SELECT TARIH, TURADI, EVRAK, BORC, ALACAK FROM CARIHAREKET "
-                       "WHERE CARINO = ? AND TARIH <= ? ORDER BY TARIH, SIRANO"),
-        {r.carino, SqlDialect::dateText(r.from)});
+    store::SqlStatement s =
+        m_db.query(QStringLiteral("SELECT TARIH, TURADI, EVRAK, BORC, ALACAK FROM CARIHAREKET "
+                                  "WHERE CARINO = ? AND TARIH <= ? ORDER BY TARIH, SIRANO"),
+                   {r.carino, store::SqlDialect::dateText(r.from)});
     QList<QStringList> rows;
     double balance = 0;
     while (s.next()) {
         balance += s.toDouble(3) - s.toDouble(4);
-        rows.append({SqlDialect::toDateTime(s.value(0)).toString(u"dd.MM.yyyy"), s.toString(1),
-                     s.toString(2), Money::text(s.toDouble(3)), Money::text(s.toDouble(4)),
-                     Money::text(PriceMath::round2(balance))});
+        rows.append({store::SqlDialect::toDateTime(s.value(0)).toString(u"dd.MM.yyyy"),
+                     s.toString(1), s.toString(2), Money::text(s.toDouble(3)),
+                     Money::text(s.toDouble(4)), Money::text(store::PriceMath::round2(balance))});
     }
     pdf.addTable({QStringLiteral("Tarih"), QStringLiteral("Tür"), QStringLiteral("Evrak"),
                   QStringLiteral("Borç"), QStringLiteral("Alacak"), QStringLiteral("Bakiye")},
                  rows);
-    pdf.addLine(QStringLiteral("Bakiye: %1").arg(Money::text(PriceMath::round2(balance))), true);
+    pdf.addLine(QStringLiteral("Bakiye: %1").arg(Money::text(store::PriceMath::round2(balance))),
+                true);
 }
 
 void ReportBuilder::receivables(PdfDocument& pdf, const Request& r)
 {
     pdf.addLine(QStringLiteral("Tarih: %1   Temsilci: %2")
-                    .arg(dateText(r.from), r.salesmanName == u"." ? QStringLiteral("Tümü")
-                                                                   : r.salesmanName));
-    SqlStatement s = m_db.query(
+                    .arg(dateText(r.from),
+                         r.salesmanName == u"." ? QStringLiteral("Tümü") : r.salesmanName));
+    store::SqlStatement s = m_db.query(
         QStringLiteral("SELECT c.CARIKOD, c.CARIADI, sa.ADI, COALESCE(SUM(h.BORC - h.ALACAK), 0)"
                        " FROM CARI c LEFT JOIN SATICI sa ON sa.SATICINO = c.SATICINO"
                        " JOIN CARIHAREKET h ON h.CARINO = c.CARINO AND h.TARIH <= ?"
                        " WHERE (? = '.' OR sa.ADI = ?)"
                        " GROUP BY c.CARIKOD, c.CARIADI, sa.ADI ORDER BY c.CARIKOD"),
-        {SqlDialect::dateText(r.from), r.salesmanName, r.salesmanName});
+        {store::SqlDialect::dateText(r.from), r.salesmanName, r.salesmanName});
     QList<QStringList> rows;
     double total = 0;
     while (s.next()) {
@@ -89,7 +92,9 @@ void ReportBuilder::receivables(PdfDocument& pdf, const Request& r)
     pdf.addTable({QStringLiteral("Cari Kod"), QStringLiteral("Cari Adı"),
                   QStringLiteral("Temsilci"), QStringLiteral("Bakiye")},
                  rows);
-    pdf.addLine(QStringLiteral("Toplam alacak: %1").arg(Money::text(PriceMath::round2(total))), true);
+    pdf.addLine(
+        QStringLiteral("Toplam alacak: %1").arg(Money::text(store::PriceMath::round2(total))),
+        true);
 }
 
 void ReportBuilder::salesTable(PdfDocument& pdf, const Request& r)
@@ -97,13 +102,13 @@ void ReportBuilder::salesTable(PdfDocument& pdf, const Request& r)
     pdf.addLine(accountTitle(r.carino), true);
     pdf.addLine(QStringLiteral("%1 – %2   Temsilci: %3")
                     .arg(dateText(r.from), dateText(r.to), r.salesmanName));
-    SqlStatement s = m_db.query(
+    store::SqlStatement s = m_db.query(
         QStringLiteral("SELECT TARIH, BORC, ALACAK FROM CARIHAREKET WHERE CARINO = ? "
                        "AND TARIH >= ? AND TARIH <= ? ORDER BY TARIH"),
-        {r.carino, SqlDialect::dateText(r.from), SqlDialect::dateText(r.to)});
+        {r.carino, store::SqlDialect::dateText(r.from), store::SqlDialect::dateText(r.to)});
     QMap<QString, std::pair<double, double>> months;
     while (s.next()) {
-        auto& m = months[SqlDialect::toDateTime(s.value(0)).toString(u"yyyy-MM")];
+        auto& m = months[store::SqlDialect::toDateTime(s.value(0)).toString(u"yyyy-MM")];
         m.first += s.toDouble(1);
         m.second += s.toDouble(2);
     }
@@ -114,3 +119,5 @@ void ReportBuilder::salesTable(PdfDocument& pdf, const Request& r)
                   QStringLiteral("Tahsilat (Alacak)")},
                  rows);
 }
+
+} // namespace server::documents

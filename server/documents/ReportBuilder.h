@@ -4,7 +4,12 @@
 #include <QDate>
 #include <QString>
 
+namespace server::store {
 class Database;
+} // namespace server::store
+
+namespace server::documents {
+
 class PdfDocument;
 
 /// The PDF reports of the salesman's desk:
@@ -25,7 +30,7 @@ public:
         QDate to;
     };
 
-    explicit ReportBuilder(Database& db) : m_db(db) {}
+    explicit ReportBuilder(store::Database& db) : m_db(db) {}
     QByteArray build(const Request& r);
 
 private:
@@ -34,5 +39,7 @@ private:
     void salesTable(PdfDocument& pdf, const Request& r);
     QString accountTitle(int carino);
 
-    Database& m_db;
+    store::Database& m_db;
 };
+
+} // namespace server::documents

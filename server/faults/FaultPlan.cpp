@@ -5,6 +5,32 @@
 #include "MethodTable.h"
 #include "ServerError.h"
 
+namespace server::faults {
+
+namespace {
+
+using methods::MethodHandler;
+
+/// The handler of a method that fails with `error`, or whose stream is announced `extra`
+/// bytes longer than it is.
+MethodHandler faulty(MethodHandler inner, std::optional<QString> error, qint64 extra)
+{
+    return [inner = std::move(inner), error, extra](methods::MethodContext& ctx,
+                                                    const methods::CallArgs& a) {
+        if (error)
+            throw ServerError(*error);
+        WireCodec::Result result = inner(ctx, a);
+        // The stream's announced length is the Int64 output parameter.
+        for (auto& [position, value] : result.values) {
+            if (value.tag() == WireTag::Int64)
+                value = WireValue::int64(value.toInt64() + extra);
+        }
+        return result;
+    };
+}
+
+} // namespace
+
 std::unique_ptr<FaultPlan> FaultPlan::parse(const QStringList& specs, QString& error)
 {
     auto plan = std::make_unique<FaultPlan>();
@@ -17,24 +43,12 @@ std::unique_ptr<FaultPlan> FaultPlan::parse(const QStringList& specs, QString& e
     return plan;
 }
 
-void FaultPlan::decorate(MethodTable& methods) const
+void FaultPlan::decorate(methods::MethodTable& table) const
 {
-    methods.decorate([this](const QString& method, MethodHandler inner) -> MethodHandler {
+    table.decorate([this](const QString& method, MethodHandler inner) {
         const std::optional<QString> error = errorText(method);
         const qint64 extra = extraAnnounced(method);
-        if (!error && extra == 0)
-            return inner;
-        return [inner = std::move(inner), error, extra](MethodContext& ctx, const CallArgs& a) {
-            if (error)
-                throw ServerError(*error);
-            WireCodec::Result result = inner(ctx, a);
-            // The stream's announced length is the Int64 output parameter.
-            for (auto& [position, value] : result.values) {
-                if (value.tag() == WireTag::Int64)
-                    value = WireValue::int64(value.toInt64() + extra);
-            }
-            return result;
-        };
+        return error || extra != 0 ? faulty(std::move(inner), error, extra) : inner;
     });
 }
 
@@ -98,3 +112,5 @@ bool FaultPlan::add(const QString& spec, QString& error)
         error = QStringLiteral("malformed fault");
     return ok;
 }
+
+} // namespace server::faults

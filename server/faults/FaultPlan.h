@@ -10,7 +10,11 @@
 #include <memory>
 #include <optional>
 
+namespace server::methods {
 class MethodTable;
+} // namespace server::methods
+
+namespace server::faults {
 
 /// Faults injected for tests (--fault SPEC, repeatable):
 ///   delay:METHOD:MS         answer METHOD only after MS milliseconds
@@ -20,14 +24,14 @@ class MethodTable;
 ///   drop:METHOD             cut the connection in the middle of METHOD's answer
 /// The method faults wrap the handlers (`decorate`); the connection faults are asked by the
 /// connections. Read by every worker thread; only the refusal counter changes.
-class FaultPlan : public ConnectionFaults
+class FaultPlan : public protocol::ConnectionFaults
 {
 public:
     /// Parses the specs; on error returns nullptr and sets `error`.
     static std::unique_ptr<FaultPlan> parse(const QStringList& specs, QString& error);
 
     /// Wraps the handlers of the methods that are to fail or to announce a longer stream.
-    void decorate(MethodTable& methods) const;
+    void decorate(methods::MethodTable& table) const;
 
     std::optional<QString> errorText(const QString& method) const;
     qint64 extraAnnounced(const QString& method) const { return m_shortStreams.value(method, 0); }
@@ -46,3 +50,5 @@ private:
     QSet<QString> m_drops;
     std::atomic<int> m_refusals{0};
 };
+
+} // namespace server::faults

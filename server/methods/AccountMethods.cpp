@@ -1,13 +1,15 @@
 #include "AccountMethods.h"
 
-#include "CallArgs.h"
 #include "AccountLookup.h"
+#include "CallArgs.h"
 #include "Database.h"
 #include "Money.h"
 #include "PdfDocument.h"
 #include "QueryTable.h"
 
 #include <QDate>
+
+namespace server::methods {
 
 namespace {
 
@@ -21,17 +23,17 @@ WireCodec::Result records(MethodContext& ctx, const CallArgs& a, const QString& 
 
 /// Overdue part of an account: credits pay the oldest debits first; what stays unpaid of
 /// debits already due is overdue. Gives the amount and the days since the oldest due date.
-std::pair<double, int> overdue(Database& db, int carino)
+std::pair<double, int> overdue(store::Database& db, int carino)
 {
-    SqlStatement s = db.query(QStringLiteral("SELECT BORC, ALACAK, VADE FROM CARIHAREKET "
-                                             "WHERE CARINO = ? ORDER BY VADE, SIRANO"),
-                              {carino});
+    store::SqlStatement s = db.query(QStringLiteral("SELECT BORC, ALACAK, VADE FROM CARIHAREKET "
+                                                    "WHERE CARINO = ? ORDER BY VADE, SIRANO"),
+                                     {carino});
     QList<std::pair<double, QDate>> debits;
     double credit = 0;
     while (s.next()) {
         credit += s.toDouble(1);
         if (s.toDouble(0) > 0)
-            debits.append({s.toDouble(0), SqlDialect::toDateTime(s.value(2)).date()});
+            debits.append({s.toDouble(0), store::SqlDialect::toDateTime(s.value(2)).date()});
     }
     const QDate today = QDate::currentDate();
     double amount = 0;
@@ -44,7 +46,7 @@ std::pair<double, int> overdue(Database& db, int carino)
             days = std::max(days, int(due.daysTo(today)));
         }
     }
-    return {PriceMath::round2(amount), days};
+    return {store::PriceMath::round2(amount), days};
 }
 
 const QString invoiceLineSelect = QStringLiteral(
@@ -121,55 +123,56 @@ WireCodec::Result AccountMethods::FaturaGetir(MethodContext& ctx, const CallArgs
 
 WireCodec::Result AccountMethods::FaturaAltGetir(MethodContext& ctx, const CallArgs& a)
 {
-    return records(ctx, a,
-                   QStringLiteral("SELECT SUM(TUTAR) AS TOPLAM, SUM(INDIRIMTUTAR) AS TOPLAMINDIRIM, "
-                                  "SUM(NETTUTAR) AS MATRAH, SUM(VERGITUTARI) AS KDVTUTAR, "
-                                  "SUM(NETTUTAR + VERGITUTARI) AS KDVDAHIL FROM FATURA_SATIR "
-                                  "WHERE IDNO = ? GROUP BY IDNO"),
-                   {a.integer(0)});
+    return records(
+        ctx, a,
+        QStringLiteral("SELECT SUM(TUTAR) AS TOPLAM, SUM(INDIRIMTUTAR) AS TOPLAMINDIRIM, "
+                       "SUM(NETTUTAR) AS MATRAH, SUM(VERGITUTARI) AS KDVTUTAR, "
+                       "SUM(NETTUTAR + VERGITUTARI) AS KDVDAHIL FROM FATURA_SATIR "
+                       "WHERE IDNO = ? GROUP BY IDNO"),
+        {a.integer(0)});
 }
 
 WireCodec::Result AccountMethods::Tahsilat(MethodContext& ctx, const CallArgs& a)
 {
-    return records(ctx, a,
-                   QStringLiteral(
-                       "SELECT t.TARIH AS \"Tarih\", t.TURU AS \"Türü\", l.CINS AS \"Cins\","
+    return records(
+        ctx, a,
+        QStringLiteral("SELECT t.TARIH AS \"Tarih\", t.TURU AS \"Türü\", l.CINS AS \"Cins\","
                        " l.VADE AS \"Vade\", l.TUTAR AS \"Tutar\", l.ACIKLAMA AS \"Açıklama\","
                        " t.EVRAKNO AS \"EvrakNo\", l.REF AS \"Ref\", l.SAAT AS \"Saat\","
                        " 'TL' AS \"Kur\", 1.0 AS \"KurTL\", 0.0 AS \"Döviz Tutar\""
                        " FROM TAHSILAT t JOIN TAHSILAT_SATIR l ON l.IDNO = t.IDNO"
                        " WHERE t.IDNO = ? ORDER BY l.SIRANO"),
-                   {a.integer(0)});
+        {a.integer(0)});
 }
 
 WireCodec::Result AccountMethods::SanalposSiranoVer(MethodContext& ctx, const CallArgs& a)
 {
-    SqlStatement s = ctx.db.query(QStringLiteral("SELECT SANALPOSNO FROM TAHSILAT WHERE IDNO = ?"),
-                                  {a.integer(0)});
+    store::SqlStatement s = ctx.db.query(
+        QStringLiteral("SELECT SANALPOSNO FROM TAHSILAT WHERE IDNO = ?"), {a.integer(0)});
     return a.result(WireValue::int32(s.next() ? s.toInt(0) : 0));
 }
 
 // The card-payment receipt as a PDF document; no bytes for an unknown payment.
 WireCodec::Result AccountMethods::SAnalPosPdfVer(MethodContext& ctx, const CallArgs& a)
 {
-    SqlStatement s = ctx.db.query(
+    store::SqlStatement s = ctx.db.query(
         QStringLiteral("SELECT p.SIRANO, p.TARIH, p.TUTAR, p.KARTNO, p.KARTSAHIBI, p.ONAYKODU, "
                        "p.TAKSIT, c.CARIKOD, c.CARIADI FROM SANALPOS p "
                        "JOIN CARI c ON c.CARINO = p.CARINO WHERE p.SIRANO = ?"),
         {a.integer(0)});
     if (!s.next())
         return a.stream({});
-    PdfDocument pdf(QStringLiteral("Sanal POS Ödeme Dekontu"));
+    documents::PdfDocument pdf(QStringLiteral("Sanal POS Ödeme Dekontu"));
     pdf.addTable({QStringLiteral("Bilgi"), QStringLiteral("Değer")},
                  {{QStringLiteral("İşlem No"), s.toString(0)},
                   {QStringLiteral("Tarih"),
-                   SqlDialect::toDateTime(s.value(1)).toString(u"dd.MM.yyyy HH:mm")},
+                   store::SqlDialect::toDateTime(s.value(1)).toString(u"dd.MM.yyyy HH:mm")},
                   {QStringLiteral("Cari"), s.toString(7) + QStringLiteral(" ") + s.toString(8)},
                   {QStringLiteral("Kart Sahibi"), s.toString(4)},
                   {QStringLiteral("Kart No"), s.toString(3)},
                   {QStringLiteral("Taksit"), s.toString(6)},
                   {QStringLiteral("Onay Kodu"), s.toString(5)},
-                  {QStringLiteral("Tutar"), Money::text(s.toDouble(2))}});
+                  {QStringLiteral("Tutar"), documents::Money::text(s.toDouble(2))}});
     pdf.addLine(QStringLiteral("Ödemeniz için teşekkür ederiz."));
     return a.stream(pdf.render());
 }
@@ -185,7 +188,8 @@ WireCodec::Result AccountMethods::CariDurumVer(MethodContext& ctx, const CallArg
     const int carino = a.integer(0);
     if (!AccountLookup::exists(ctx.db, carino))
         return a.result(WireValue::string(QString()));
-    return a.result(WireValue::string(Money::text(AccountLookup::balance(ctx.db, carino))));
+    return a.result(
+        WireValue::string(documents::Money::text(AccountLookup::balance(ctx.db, carino))));
 }
 
 WireCodec::Result AccountMethods::CariVadeGunGecmismiBul(MethodContext& ctx, const CallArgs& a)
@@ -196,6 +200,8 @@ WireCodec::Result AccountMethods::CariVadeGunGecmismiBul(MethodContext& ctx, con
     return a.result(WireValue::string(
         QStringLiteral("Vadesi geçmiş borcunuz %1 (en eskisi %2 gündür ödenmedi). "
                        "Lütfen ödemenizi yapınız.")
-            .arg(Money::text(amount))
+            .arg(documents::Money::text(amount))
             .arg(days)));
 }
+
+} // namespace server::methods

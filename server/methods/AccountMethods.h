@@ -2,6 +2,8 @@
 
 #include "MethodMap.h"
 
+namespace server::methods {
+
 /// The account statement, invoices, collections with their card-payment receipts, stock
 /// movements, the balance text and the overdue warning.
 class AccountMethods
@@ -20,3 +22,5 @@ private:
     static WireCodec::Result CariDurumVer(MethodContext& ctx, const CallArgs& a);
     static WireCodec::Result CariVadeGunGecmismiBul(MethodContext& ctx, const CallArgs& a);
 };
+
+} // namespace server::methods

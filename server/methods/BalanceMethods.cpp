@@ -1,7 +1,7 @@
 #include "BalanceMethods.h"
 
-#include "CallArgs.h"
 #include "AccountLookup.h"
+#include "CallArgs.h"
 #include "Database.h"
 #include "OrderSql.h"
 #include "QueryTable.h"
@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <cmath>
 #include <optional>
+
+namespace server::methods {
 
 namespace {
 
@@ -21,10 +23,10 @@ struct BalanceLine
     double delivered = 0;
 };
 
-std::optional<BalanceLine> findLine(Database& db, const CallArgs& a)
+std::optional<BalanceLine> findLine(store::Database& db, const CallArgs& a)
 {
     const TSonucBilgisi session = a.session(0);
-    SqlStatement s = db.query(
+    store::SqlStatement s = db.query(
         QStringLiteral("SELECT l.SIRANO, l.MIKTAR, l.TESLIMEDILEN FROM SIPARIS_SATIR l "
                        "JOIN SIPARIS o ON o.IDNO = l.IDNO WHERE l.SIRANO = ? AND l.STOKHAR_NO = ? "
                        "AND o.CARINO = ? AND (? = 0 OR l.STOKNO = ?)"),
@@ -34,18 +36,18 @@ std::optional<BalanceLine> findLine(Database& db, const CallArgs& a)
     return BalanceLine{s.toInt(0), s.toDouble(1), s.toDouble(2)};
 }
 
-void logChange(Database& db, const CallArgs& a, int line, const char* what, double before,
+void logChange(store::Database& db, const CallArgs& a, int line, const char* what, double before,
                double after)
 {
     db.exec(QStringLiteral("INSERT INTO BAKIYE_ISLEM (SATIRNO, KULLANICINO, ISLEM, ESKI, YENI, "
                            "TARIH) VALUES (?, ?, ?, ?, ?, ?)"),
             {line, a.session(0).Sirano(), QString::fromLatin1(what), before, after,
-             SqlDialect::dateTimeText(QDateTime::currentDateTime())});
+             store::SqlDialect::dateTimeText(QDateTime::currentDateTime())});
 }
 
 /// Sets the open balance of the line to `balance` (the ordered quantity becomes the
 /// delivered quantity plus the balance) and reprices it; 1 when done.
-int setBalance(Database& db, const CallArgs& a, double balance, const char* what)
+int setBalance(store::Database& db, const CallArgs& a, double balance, const char* what)
 {
     int done = 0;
     db.writeTransaction([&] {
@@ -54,7 +56,7 @@ int setBalance(Database& db, const CallArgs& a, double balance, const char* what
             return;
         db.exec(QStringLiteral("UPDATE SIPARIS_SATIR SET MIKTAR = ? WHERE SIRANO = ?"),
                 {line->delivered + balance, line->sirano});
-        OrderSql::reprice(db, line->sirano);
+        store::OrderSql::reprice(db, line->sirano);
         logChange(db, a, line->sirano, what, line->ordered - line->delivered, balance);
         done = 1;
     });
@@ -73,11 +75,12 @@ void BalanceMethods::registerInto(MethodMap& map)
 
 WireCodec::Result BalanceMethods::BakiyelerVer2(MethodContext& ctx, const CallArgs& a)
 {
-    return a.result(WireValue::recordSet(QueryTable::run(
-        ctx.db,
-        OrderSql::lineSelect() + QStringLiteral("WHERE o.CARINO = ? AND l.MIKTAR > "
-                                                "l.TESLIMEDILEN ORDER BY o.TARIH, l.SIRANO"),
-        {a.integer(0)})));
+    return a.result(WireValue::recordSet(
+        QueryTable::run(ctx.db,
+                        store::OrderSql::lineSelect() +
+                            QStringLiteral("WHERE o.CARINO = ? AND l.MIKTAR > "
+                                           "l.TESLIMEDILEN ORDER BY o.TARIH, l.SIRANO"),
+                        {a.integer(0)})));
 }
 
 // Deletes the balance: nothing more of the line will be delivered.
@@ -112,9 +115,11 @@ WireCodec::Result BalanceMethods::BakiyeFiyatDegistir(MethodContext& ctx, const 
         ctx.db.exec(QStringLiteral("UPDATE SIPARIS_SATIR SET BIRIMFIYAT = ?, IND1 = ? "
                                    "WHERE SIRANO = ?"),
                     {price, rate, line->sirano});
-        OrderSql::reprice(ctx.db, line->sirano);
+        store::OrderSql::reprice(ctx.db, line->sirano);
         logChange(ctx.db, a, line->sirano, "FIYAT", 0, price);
         done = 1;
     });
     return a.result(WireValue::int32(done));
 }
+
+} // namespace server::methods

@@ -2,6 +2,8 @@
 
 #include "MethodMap.h"
 
+namespace server::methods {
+
 /// Open order balances (ordered but not yet delivered quantities) and their changes.
 class BalanceMethods
 {
@@ -14,3 +16,5 @@ private:
     static WireCodec::Result BakiyeDegistir(MethodContext& ctx, const CallArgs& a);
     static WireCodec::Result BakiyeFiyatDegistir(MethodContext& ctx, const CallArgs& a);
 };
+
+} // namespace server::methods

@@ -4,6 +4,8 @@
 #include "JsonRecordReader.h"
 #include "ServerError.h"
 
+namespace server::methods {
+
 CallArgs::CallArgs(const MethodSignature& signature, std::vector<WireValue> params)
     : m_signature(&signature), m_params(std::move(params))
 {
@@ -19,7 +21,8 @@ CallArgs::CallArgs(const MethodSignature& signature, std::vector<WireValue> para
 void CallArgs::check(int position, const MethodParam& param) const
 {
     const WireValue& v = m_params[position];
-    const QString where = QStringLiteral("%1 parametresi %2").arg(method(), QLatin1String(param.name));
+    const QString where =
+        QStringLiteral("%1 parametresi %2").arg(method(), QLatin1String(param.name));
     if (param.out) {
         if (v.tag() != WireTag::Out || v.outTag() != param.type)
             ByteReader::fail(where + QStringLiteral(": çıktı yer tutucusu bekleniyordu"));
@@ -59,3 +62,5 @@ WireCodec::Result CallArgs::stream(QByteArray bytes) const
     r.values.emplace_back(m_signature->resultPosition(), WireValue::stream(std::move(bytes)));
     return r;
 }
+
+} // namespace server::methods

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace server::methods {
+
 /// The parameters of one call, checked against the method's signature: every declared
 /// parameter present in order, inputs of the declared type, output parameters as
 /// placeholders, record parameters of the declared class. A mismatch raises a protocol
@@ -38,3 +40,5 @@ private:
     const MethodSignature* m_signature;
     std::vector<WireValue> m_params;
 };
+
+} // namespace server::methods

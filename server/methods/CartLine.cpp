@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace server::methods {
+
 namespace {
 
 bool acceptableRate(double r)
@@ -14,7 +16,7 @@ bool acceptableRate(double r)
 
 } // namespace
 
-std::optional<CartLine> CartLine::fromCall(Database& db, const CallArgs& a, UserInfo& user)
+std::optional<CartLine> CartLine::fromCall(store::Database& db, const CallArgs& a, UserInfo& user)
 {
     const auto u = AccountLookup::user(db, a.session(0).Sirano());
     if (!u)
@@ -41,15 +43,17 @@ std::optional<CartLine> CartLine::fromCall(Database& db, const CallArgs& a, User
     return line;
 }
 
-bool CartLine::applyServerPrice(Database& db)
+bool CartLine::applyServerPrice(store::Database& db)
 {
-    SqlStatement s = db.query(QStringLiteral("SELECT LISTEFIYAT, KAMPFIYAT, KAMPANYA "
-                                             "FROM STOK WHERE STOKNO = ?"),
-                              {stokno});
+    store::SqlStatement s = db.query(QStringLiteral("SELECT LISTEFIYAT, KAMPFIYAT, KAMPANYA "
+                                                    "FROM STOK WHERE STOKNO = ?"),
+                                     {stokno});
     if (!s.next())
         return false;
     const bool campaign = s.toInt(2) == 1 && s.toDouble(1) > 0;
     price = campaign ? s.toDouble(1) : s.toDouble(0);
-    rates = campaign ? PriceMath::Rates{0, 0, 0, 0} : AccountLookup::rates(db, carino);
+    rates = campaign ? store::PriceMath::Rates{0, 0, 0, 0} : AccountLookup::rates(db, carino);
     return true;
 }
+
+} // namespace server::methods

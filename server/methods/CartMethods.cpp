@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 
+namespace server::methods {
+
 namespace {
 
 const QString cartSelect = QStringLiteral(
@@ -40,11 +42,11 @@ void appendAmounts(DataTable& t)
     DataColumn text(QStringLiteral("INDIRIMYAZI"), FieldType::String);
     DataColumn time(QStringLiteral("SAAT"), FieldType::String);
     for (int r = 0; r < t.rowCount(); ++r) {
-        PriceMath::Rates rates;
+        store::PriceMath::Rates rates;
         for (int i = 0; i < 4; ++i)
             rates[i] = t.column(rate1 + i).doubleAt(r);
-        const LineAmounts a =
-            PriceMath::line(qty.doubleAt(r), price.doubleAt(r), rates, vat.doubleAt(r));
+        const store::LineAmounts a =
+            store::PriceMath::line(qty.doubleAt(r), price.doubleAt(r), rates, vat.doubleAt(r));
         gross.appendDouble(a.gross);
         discount.appendDouble(a.discount);
         net.appendDouble(a.net);
@@ -59,10 +61,10 @@ void appendAmounts(DataTable& t)
 
 QString now()
 {
-    return SqlDialect::dateTimeText(QDateTime::currentDateTime());
+    return store::SqlDialect::dateTimeText(QDateTime::currentDateTime());
 }
 
-void logRemoval(Database& db, int carino, int line, int userNo, const QString& note)
+void logRemoval(store::Database& db, int carino, int line, int userNo, const QString& note)
 {
     db.exec(QStringLiteral("INSERT INTO SEPET_SILINEN (CARINO, SEPETSIRANO, KULLANICINO, "
                            "ACIKLAMA, TARIH) VALUES (?, ?, ?, ?, ?)"),
@@ -83,7 +85,7 @@ void CartMethods::registerInto(MethodMap& map)
 
 WireCodec::Result CartMethods::SepetVer2(MethodContext& ctx, const CallArgs& a)
 {
-    SqlStatement s = ctx.db.query(cartSelect, {a.integer(0)});
+    store::SqlStatement s = ctx.db.query(cartSelect, {a.integer(0)});
     DataTable t = QueryTable::read(s);
     appendAmounts(t);
     return a.result(WireValue::dataPacket(std::move(t)));
@@ -99,7 +101,7 @@ WireCodec::Result CartMethods::SepetEkle2(MethodContext& ctx, const CallArgs& a)
         return a.result(WireValue::int32(0));
     int added = 0;
     ctx.db.writeTransaction([&] {
-        SqlStatement stock = ctx.db.query(
+        store::SqlStatement stock = ctx.db.query(
             QStringLiteral("SELECT BARKOD, ADI, KDV, KAMPANYA FROM STOK WHERE STOKNO = ?"),
             {line->stokno});
         if (!stock.next())
@@ -164,8 +166,8 @@ WireCodec::Result CartMethods::SepetHepsiniSil(MethodContext& ctx, const CallArg
     const TSonucBilgisi session = a.session(0);
     int removed = 0;
     ctx.db.writeTransaction([&] {
-        removed = ctx.db.exec(QStringLiteral("DELETE FROM SEPET WHERE CARINO = ?"),
-                              {session.CARINO()});
+        removed =
+            ctx.db.exec(QStringLiteral("DELETE FROM SEPET WHERE CARINO = ?"), {session.CARINO()});
         if (removed > 0)
             logRemoval(ctx.db, session.CARINO(), 0, session.Sirano(),
                        QStringLiteral("Tüm sepet silindi (%1 satır)").arg(removed));
@@ -181,3 +183,5 @@ WireCodec::Result CartMethods::SepetSecimGuncelle(MethodContext& ctx, const Call
         throw ServerError(QStringLiteral("Sepet satırı bulunamadı: %1").arg(a.integer(0)));
     return a.none();
 }
+
+} // namespace server::methods

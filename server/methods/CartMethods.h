@@ -2,6 +2,8 @@
 
 #include "MethodMap.h"
 
+namespace server::methods {
+
 /// The account's cart on the server: list, add, change, delete, mark lines.
 class CartMethods
 {
@@ -16,3 +18,5 @@ private:
     static WireCodec::Result SepetHepsiniSil(MethodContext& ctx, const CallArgs& a);
     static WireCodec::Result SepetSecimGuncelle(MethodContext& ctx, const CallArgs& a);
 };
+
+} // namespace server::methods

@@ -1,10 +1,12 @@
 #include "CatalogueMethods.h"
 
-#include "CallArgs.h"
 #include "AccountLookup.h"
+#include "CallArgs.h"
 #include "Database.h"
 #include "StockTable.h"
 #include "TextFold.h"
+
+namespace server::methods {
 
 namespace {
 
@@ -12,7 +14,7 @@ namespace {
 constexpr int MaxSearchWords = 4;
 
 /// Stock of a flag (YENI or KAMPANYA) with the account's prices.
-DataTable flaggedStock(Database& db, const QString& flag, int carino, bool showQuantities)
+DataTable flaggedStock(store::Database& db, const QString& flag, int carino, bool showQuantities)
 {
     StockTable table(AccountLookup::rates(db, carino), showQuantities);
     table.run(db, QStringLiteral("SELECT %1 FROM STOK s WHERE s.%2 = 1 ORDER BY s.STOKNO")
@@ -35,7 +37,7 @@ void CatalogueMethods::registerInto(MethodMap& map)
 WireCodec::Result CatalogueMethods::StokAraGetir(MethodContext& ctx, const CallArgs& a)
 {
     const TSonucBilgisi session = a.session(1);
-    const QStringList words = TextFold::searchWords(a.text(0)).mid(0, MaxSearchWords);
+    const QStringList words = store::TextFold::searchWords(a.text(0)).mid(0, MaxSearchWords);
     StockTable table(AccountLookup::rates(ctx.db, session.CARINO()),
                      AccountLookup::seesQuantities(session.MusteriTipi()));
     if (!words.isEmpty()) {
@@ -46,7 +48,7 @@ WireCodec::Result CatalogueMethods::StokAraGetir(MethodContext& ctx, const CallA
                 sql += QStringLiteral(" AND ");
             sql += QStringLiteral("s.STOKNO IN (SELECT k.STOKNO FROM STOK_KELIME k "
                                   "WHERE k.KELIME >= ? AND k.KELIME < ?)");
-            binds << words[i] << TextFold::prefixEnd(words[i]);
+            binds << words[i] << store::TextFold::prefixEnd(words[i]);
         }
         table.run(ctx.db, sql + QStringLiteral(" ORDER BY s.STOKNO"), binds);
     }
@@ -56,8 +58,8 @@ WireCodec::Result CatalogueMethods::StokAraGetir(MethodContext& ctx, const CallA
 WireCodec::Result CatalogueMethods::YenilerVer2(MethodContext& ctx, const CallArgs& a)
 {
     // The account's own users are dealers; quantities are for salesmen only.
-    return a.result(WireValue::dataPacket(
-        flaggedStock(ctx.db, QStringLiteral("YENI"), a.integer(0), false)));
+    return a.result(
+        WireValue::dataPacket(flaggedStock(ctx.db, QStringLiteral("YENI"), a.integer(0), false)));
 }
 
 WireCodec::Result CatalogueMethods::KampanyaliVer2(MethodContext& ctx, const CallArgs& a)
@@ -69,8 +71,11 @@ WireCodec::Result CatalogueMethods::KampanyaliVer2(MethodContext& ctx, const Cal
 
 WireCodec::Result CatalogueMethods::ResimVer5(MethodContext& ctx, const CallArgs& a)
 {
-    SqlStatement s = ctx.db.query(QStringLiteral("SELECT r.VERI FROM STOK s JOIN RESIM r "
-                                                 "ON r.RESIMNO = s.RESIMNO WHERE s.STOKNO = ?"),
-                                  {a.integer(0)});
+    store::SqlStatement s =
+        ctx.db.query(QStringLiteral("SELECT r.VERI FROM STOK s JOIN RESIM r "
+                                    "ON r.RESIMNO = s.RESIMNO WHERE s.STOKNO = ?"),
+                     {a.integer(0)});
     return a.stream(s.next() ? s.value(0).toByteArray() : QByteArray());
 }
+
+} // namespace server::methods

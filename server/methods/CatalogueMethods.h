@@ -2,6 +2,8 @@
 
 #include "MethodMap.h"
 
+namespace server::methods {
+
 /// Stock search, new and campaign products, product pictures.
 class CatalogueMethods
 {
@@ -14,3 +16,5 @@ private:
     static WireCodec::Result KampanyaliVer2(MethodContext& ctx, const CallArgs& a);
     static WireCodec::Result ResimVer5(MethodContext& ctx, const CallArgs& a);
 };
+
+} // namespace server::methods

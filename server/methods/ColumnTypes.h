@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace server::methods {
+
 /// The column type of every column name the server sends, so that a column has the same
 /// type in every record set: amounts are Float, counts and keys Integer, dates Date or
 /// DateTime, texts String.
@@ -17,3 +19,5 @@ public:
     /// other column in upper case (PostgreSQL hands result names back in lower case).
     static QString canonical(const QString& name);
 };
+
+} // namespace server::methods

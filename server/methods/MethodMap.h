@@ -6,14 +6,19 @@
 #include <QString>
 #include <functional>
 
-class CallArgs;
+namespace server::store {
 class Database;
+} // namespace server::store
+
+namespace server::methods {
+
+class CallArgs;
 
 /// What a method handler works with: the calling worker's database connection and the
 /// server's settings.
 struct MethodContext
 {
-    Database& db;
+    store::Database& db;
     int clientVersion = 9;
 };
 
@@ -23,3 +28,5 @@ using MethodHandler = std::function<WireCodec::Result(MethodContext&, const Call
 
 /// The handlers by method name. Each group of methods registers its own into it.
 using MethodMap = QHash<QString, MethodHandler>;
+
+} // namespace server::methods

@@ -10,6 +10,8 @@
 #include "SalesmanMethods.h"
 #include "ServiceMethods.h"
 
+namespace server::methods {
+
 MethodTable::MethodTable()
 {
     CatalogueMethods::registerInto(m_handlers);
@@ -43,3 +45,5 @@ void MethodTable::decorate(const Decorator& decorator)
     for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it)
         it.value() = decorator(it.key(), std::move(it.value()));
 }
+
+} // namespace server::methods

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace server::methods {
+
 /// The handlers of the fifty remote methods, by method name. Built once per server and
 /// then only read, by every worker thread.
 class MethodTable
@@ -23,3 +25,5 @@ public:
 private:
     MethodMap m_handlers;
 };
+
+} // namespace server::methods

@@ -6,9 +6,11 @@
 #include "QueryTable.h"
 #include "TAcilisEkranlariki.h"
 
+namespace server::methods {
+
 namespace {
 
-TAcilisEkran screen(SqlStatement& s)
+TAcilisEkran screen(store::SqlStatement& s)
 {
     TAcilisEkran e;
     e.SetSiraNo(s.toInt(0));
@@ -20,12 +22,12 @@ TAcilisEkran screen(SqlStatement& s)
 
 WireCodec::Result banner(MethodContext& ctx, const CallArgs& a, int number)
 {
-    SqlStatement s = ctx.db.query(QStringLiteral("SELECT VERI FROM BANNER WHERE NO = ?"), {number});
+    store::SqlStatement s =
+        ctx.db.query(QStringLiteral("SELECT VERI FROM BANNER WHERE NO = ?"), {number});
     return a.stream(s.next() ? s.value(0).toByteArray() : QByteArray());
 }
 
-const QString screenSelect =
-    QStringLiteral("SELECT SIRANO, BASLIK, ARAMA, RESIM FROM DUYURU ");
+const QString screenSelect = QStringLiteral("SELECT SIRANO, BASLIK, ARAMA, RESIM FROM DUYURU ");
 
 } // namespace
 
@@ -43,7 +45,7 @@ void NoticeMethods::registerInto(MethodMap& map)
 
 WireCodec::Result NoticeMethods::AcilisEkranlarVer2(MethodContext& ctx, const CallArgs& a)
 {
-    SqlStatement s = ctx.db.query(screenSelect + QStringLiteral("ORDER BY SIRANO"));
+    store::SqlStatement s = ctx.db.query(screenSelect + QStringLiteral("ORDER BY SIRANO"));
     std::vector<TAcilisEkran> screens;
     while (s.next())
         screens.push_back(screen(s));
@@ -54,7 +56,7 @@ WireCodec::Result NoticeMethods::AcilisEkranlarVer2(MethodContext& ctx, const Ca
 
 WireCodec::Result NoticeMethods::KayanYaziGetir(MethodContext& ctx, const CallArgs& a)
 {
-    SqlStatement s =
+    store::SqlStatement s =
         ctx.db.query(QStringLiteral("SELECT DEGER FROM AYAR WHERE ANAHTAR = 'KAYANYAZI'"));
     return a.result(WireValue::string(s.next() ? s.toString(0) : QString()));
 }
@@ -92,14 +94,16 @@ WireCodec::Result NoticeMethods::BalonGetir(MethodContext& ctx, const CallArgs& 
 
 WireCodec::Result NoticeMethods::AcilisReklamAdet(MethodContext& ctx, const CallArgs& a)
 {
-    SqlStatement s = ctx.db.query(QStringLiteral("SELECT COUNT(*) FROM DUYURU WHERE ACILIS = 1"));
+    store::SqlStatement s =
+        ctx.db.query(QStringLiteral("SELECT COUNT(*) FROM DUYURU WHERE ACILIS = 1"));
     return a.result(WireValue::int32(s.next() ? s.toInt(0) : 0));
 }
 
 // The advertisement at position `sira` counted from 0; an empty screen past the end.
 WireCodec::Result NoticeMethods::AcilisREklamVer(MethodContext& ctx, const CallArgs& a)
 {
-    SqlStatement s = ctx.db.query(screenSelect + QStringLiteral("WHERE ACILIS = 1 ORDER BY SIRANO"));
+    store::SqlStatement s =
+        ctx.db.query(screenSelect + QStringLiteral("WHERE ACILIS = 1 ORDER BY SIRANO"));
     TAcilisEkran found;
     for (int i = 0; s.next(); ++i) {
         if (i == a.integer(0)) {
@@ -109,3 +113,5 @@ WireCodec::Result NoticeMethods::AcilisREklamVer(MethodContext& ctx, const CallA
     }
     return a.result(WireValue::record(JsonRecordWriter::write(found)));
 }
+
+} // namespace server::methods

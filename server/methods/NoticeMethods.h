@@ -2,6 +2,8 @@
 
 #include "MethodMap.h"
 
+namespace server::methods {
+
 /// Announcements, opening advertisements, ticker, banners and the tab badges.
 class NoticeMethods
 {
@@ -18,3 +20,5 @@ private:
     static WireCodec::Result AcilisReklamAdet(MethodContext& ctx, const CallArgs& a);
     static WireCodec::Result AcilisREklamVer(MethodContext& ctx, const CallArgs& a);
 };
+
+} // namespace server::methods

@@ -1,7 +1,7 @@
 #include "OrderMethods.h"
 
-#include "CallArgs.h"
 #include "AccountLookup.h"
+#include "CallArgs.h"
 #include "Database.h"
 #include "JsonRecordWriter.h"
 #include "OrderSql.h"
@@ -11,6 +11,8 @@
 
 #include <QDateTime>
 
+namespace server::methods {
+
 namespace {
 
 WireCodec::Result tableResult(MethodContext& ctx, const CallArgs& a, const QString& sql,
@@ -19,14 +21,14 @@ WireCodec::Result tableResult(MethodContext& ctx, const CallArgs& a, const QStri
     return a.result(WireValue::recordSet(QueryTable::run(ctx.db, sql, binds, textColumns)));
 }
 
-bool exists(Database& db, const QString& sql, const QVariantList& binds)
+bool exists(store::Database& db, const QString& sql, const QVariantList& binds)
 {
-    SqlStatement s = db.query(sql, binds);
+    store::SqlStatement s = db.query(sql, binds);
     return s.next();
 }
 
 /// The choices of an order must name a delivery type, a cargo kind and one of its carriers.
-bool validChoices(Database& db, int teslim, int kargo, int carrier)
+bool validChoices(store::Database& db, int teslim, int kargo, int carrier)
 {
     return exists(db, QStringLiteral("SELECT 1 FROM TESLIM WHERE ID = ?"), {teslim}) &&
            exists(db, QStringLiteral("SELECT 1 FROM KARGOFIRMA WHERE SIRANO = ? AND KARGOID = ?"),
@@ -34,9 +36,9 @@ bool validChoices(Database& db, int teslim, int kargo, int carrier)
 }
 
 /// Moves the marked lines of the account's cart into a new order; false without any.
-bool saveOrder(Database& db, int carino, int userNo, const QVariantList& header)
+bool saveOrder(store::Database& db, int carino, int userNo, const QVariantList& header)
 {
-    SqlStatement marked = db.query(
+    store::SqlStatement marked = db.query(
         QStringLiteral("SELECT p.SIRANO, p.STOKNO, p.BARKOD, p.STOKADI, p.KDV, p.MIKTAR, "
                        "p.BIRIMFIYAT, p.IND1, p.IND2, p.IND3, p.IND4, p.TARIH FROM SEPET p "
                        "WHERE p.CARINO = ? AND p.SEC = 1 ORDER BY p.SIRANO"),
@@ -51,21 +53,22 @@ bool saveOrder(Database& db, int carino, int userNo, const QVariantList& header)
     if (lines.isEmpty())
         return false;
     const QDateTime now = QDateTime::currentDateTime();
-    SqlStatement order = db.query(
-        QStringLiteral("INSERT INTO SIPARIS (CARINO, TARIH, SAAT, TESLIMID, KARGOID, KARGOFIRMAID, "
-                       "VERENID, DURUM, ACIKLAMA, ALANNOTU, SATICINOTU) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '', '') RETURNING IDNO"),
-        QVariantList{carino, SqlDialect::dateTimeText(now), now.toString(u"HH:mm")} +
+    store::SqlStatement order = db.query(
+        QStringLiteral(
+            "INSERT INTO SIPARIS (CARINO, TARIH, SAAT, TESLIMID, KARGOID, KARGOFIRMAID, "
+            "VERENID, DURUM, ACIKLAMA, ALANNOTU, SATICINOTU) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '', '') RETURNING IDNO"),
+        QVariantList{carino, store::SqlDialect::dateTimeText(now), now.toString(u"HH:mm")} +
             header.mid(0, 3) +
-            QVariantList{userNo, int(OrderStatus::Alindi), header.value(3)});
+            QVariantList{userNo, int(store::OrderStatus::Alindi), header.value(3)});
     order.next();
     const int idno = order.toInt(0);
     int position = 0;
     for (const QVariantList& l : lines) {
-        OrderSql::insertLine(db, idno, ++position, {l[1], l[2], l[3], l[4]}, l[5].toDouble(), 0,
-                             l[6].toDouble(),
-                             {l[7].toDouble(), l[8].toDouble(), l[9].toDouble(), l[10].toDouble()},
-                             l[11].toString());
+        store::OrderSql::insertLine(
+            db, idno, ++position, {l[1], l[2], l[3], l[4]}, l[5].toDouble(), 0, l[6].toDouble(),
+            {l[7].toDouble(), l[8].toDouble(), l[9].toDouble(), l[10].toDouble()},
+            l[11].toString());
         db.exec(QStringLiteral("DELETE FROM SEPET WHERE SIRANO = ?"), {l[0]});
     }
     return true;
@@ -123,15 +126,15 @@ WireCodec::Result OrderMethods::SiparisKaydet(MethodContext& ctx, const CallArgs
 WireCodec::Result OrderMethods::OncekiSiparisler(MethodContext& ctx, const CallArgs& a)
 {
     return tableResult(ctx, a,
-                       OrderSql::headerSelect() +
+                       store::OrderSql::headerSelect() +
                            QStringLiteral("WHERE o.CARINO = ? ORDER BY o.TARIH DESC, o.IDNO DESC"),
-                       {a.integer(0)}, OrderSql::headerTextColumns());
+                       {a.integer(0)}, store::OrderSql::headerTextColumns());
 }
 
 WireCodec::Result OrderMethods::SiparisAyrintisi2(MethodContext& ctx, const CallArgs& a)
 {
     return tableResult(ctx, a,
-                       OrderSql::lineSelect() +
+                       store::OrderSql::lineSelect() +
                            QStringLiteral("WHERE l.IDNO = ? AND o.CARINO = ? ORDER BY l.SIRANO"),
                        {a.integer(1), a.integer(0)});
 }
@@ -139,7 +142,7 @@ WireCodec::Result OrderMethods::SiparisAyrintisi2(MethodContext& ctx, const Call
 // Found by the order number alone: the client always sends 0 as the account.
 WireCodec::Result OrderMethods::SiparisAytintisiDip(MethodContext& ctx, const CallArgs& a)
 {
-    SqlStatement s = ctx.db.query(
+    store::SqlStatement s = ctx.db.query(
         QStringLiteral("SELECT o.ACIKLAMA, o.DURUM, u.ADI, f.ADI, o.ALANNOTU, t.ADI, k.ADI, "
                        "o.SATICINOTU FROM SIPARIS o LEFT JOIN KULLANICI u ON u.SIRANO = o.VERENID "
                        "LEFT JOIN KARGOFIRMA f ON f.SIRANO = o.KARGOFIRMAID "
@@ -149,7 +152,7 @@ WireCodec::Result OrderMethods::SiparisAytintisiDip(MethodContext& ctx, const Ca
     TSiparisDipAyrinti dip;
     if (s.next()) {
         dip.SetSizinMesaj(s.toString(0));
-        dip.SetDurumu(OrderStatus::name(s.toInt(1)));
+        dip.SetDurumu(store::OrderStatus::name(s.toInt(1)));
         dip.SetVeren(s.toString(2));
         dip.SetKargo(s.toString(3));
         dip.SetBizimMesaj(s.toString(4));
@@ -165,8 +168,10 @@ WireCodec::Result OrderMethods::TumSiparislerVer(MethodContext& ctx, const CallA
 {
     const int stokno = a.integer(1);
     return tableResult(ctx, a,
-                       OrderSql::lineSelect() +
+                       store::OrderSql::lineSelect() +
                            QStringLiteral("WHERE o.CARINO = ? AND (? = 0 OR l.STOKNO = ?) "
                                           "ORDER BY o.TARIH DESC, l.SIRANO"),
                        {a.integer(0), stokno, stokno});
 }
+
+} // namespace server::methods

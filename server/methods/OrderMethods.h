@@ -2,6 +2,8 @@
 
 #include "MethodMap.h"
 
+namespace server::methods {
+
 /// Delivery and cargo choices, sending the cart as an order, previous orders and their
 /// lines and footer.
 class OrderMethods
@@ -19,3 +21,5 @@ private:
     static WireCodec::Result SiparisAytintisiDip(MethodContext& ctx, const CallArgs& a);
     static WireCodec::Result TumSiparislerVer(MethodContext& ctx, const CallArgs& a);
 };
+
+} // namespace server::methods

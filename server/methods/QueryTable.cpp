@@ -8,6 +8,8 @@
 
 #include <QSqlRecord>
 
+namespace server::methods {
+
 void QueryTable::appendValue(DataColumn& column, const QVariant& value)
 {
     if (value.isNull()) {
@@ -15,30 +17,42 @@ void QueryTable::appendValue(DataColumn& column, const QVariant& value)
         return;
     }
     switch (column.type()) {
-    case FieldType::Integer: column.appendInt(value.toInt()); break;
-    case FieldType::LargeInt: column.appendInt64(value.toLongLong()); break;
-    case FieldType::Boolean: column.appendBool(value.toBool()); break;
+    case FieldType::Integer:
+        column.appendInt(value.toInt());
+        break;
+    case FieldType::LargeInt:
+        column.appendInt64(value.toLongLong());
+        break;
+    case FieldType::Boolean:
+        column.appendBool(value.toBool());
+        break;
     case FieldType::Date:
-        column.appendDouble(DayNumber::fromDate(SqlDialect::toDateTime(value).date()));
+        column.appendDouble(DayNumber::fromDate(store::SqlDialect::toDateTime(value).date()));
         break;
     case FieldType::DateTime:
-        column.appendDouble(DayNumber::fromDateTime(SqlDialect::toDateTime(value)));
+        column.appendDouble(DayNumber::fromDateTime(store::SqlDialect::toDateTime(value)));
         break;
     case FieldType::String:
-    case FieldType::Memo: column.appendBytes(value.toString().toUtf8()); break;
-    case FieldType::Blob: column.appendBytes(value.toByteArray()); break;
-    default: column.appendDouble(value.toDouble()); break;
+    case FieldType::Memo:
+        column.appendBytes(value.toString().toUtf8());
+        break;
+    case FieldType::Blob:
+        column.appendBytes(value.toByteArray());
+        break;
+    default:
+        column.appendDouble(value.toDouble());
+        break;
     }
 }
 
-DataTable QueryTable::read(SqlStatement& statement, const QStringList& textColumns)
+DataTable QueryTable::read(store::SqlStatement& statement, const QStringList& textColumns)
 {
     const QSqlRecord record = statement.query().record();
     DataTable table;
     for (int i = 0; i < record.count(); ++i) {
         const QString name = ColumnTypes::canonical(record.fieldName(i));
-        table.addColumn(DataColumn(
-            name, textColumns.contains(name) ? FieldType::String : ColumnTypes::of(name)));
+        table.addColumn(DataColumn(name, textColumns.contains(name) ? FieldType::String
+                                                                    : ColumnTypes::of(name)));
     }
     const int columns = table.columnCount();
     while (statement.next()) {
@@ -48,9 +62,11 @@ DataTable QueryTable::read(SqlStatement& statement, const QStringList& textColum
     return table;
 }
 
-DataTable QueryTable::run(Database& db, const QString& sql, const QVariantList& binds,
+DataTable QueryTable::run(store::Database& db, const QString& sql, const QVariantList& binds,
                           const QStringList& textColumns)
 {
-    SqlStatement s = db.query(sql, binds);
+    store::SqlStatement s = db.query(sql, binds);
     return read(s, textColumns);
 }
+
+} // namespace server::methods

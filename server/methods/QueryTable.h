@@ -4,8 +4,12 @@
 
 #include <QStringList>
 
+namespace server::store {
 class Database;
 class SqlStatement;
+} // namespace server::store
+
+namespace server::methods {
 
 /// Turns the rows of an executed statement into a column-wise table. Column names come
 /// from the statement's result names, their types from ColumnTypes.
@@ -14,10 +18,12 @@ class QueryTable
 public:
     /// `textColumns` are sent as String whatever their usual type (a status name where
     /// other lists carry a status code).
-    static DataTable read(SqlStatement& statement, const QStringList& textColumns = {});
+    static DataTable read(store::SqlStatement& statement, const QStringList& textColumns = {});
     /// Runs `sql` with `binds` on `db` and reads all its rows.
-    static DataTable run(Database& db, const QString& sql, const QVariantList& binds = {},
+    static DataTable run(store::Database& db, const QString& sql, const QVariantList& binds = {},
                          const QStringList& textColumns = {});
     /// Appends one database value to a column of the given type (null stays null).
     static void appendValue(DataColumn& column, const QVariant& value);
 };
+
+} // namespace server::methods

@@ -1,7 +1,7 @@
 #include "SalesmanMethods.h"
 
-#include "CallArgs.h"
 #include "AccountLookup.h"
+#include "CallArgs.h"
 #include "Database.h"
 #include "DayNumber.h"
 #include "JsonRecordWriter.h"
@@ -12,12 +12,14 @@
 #include "TTusSonuclari.h"
 #include "TextFold.h"
 
+namespace server::methods {
+
 namespace {
 
 QString accountSelect()
 {
-    const QString balance = QStringLiteral(
-        "(SELECT COALESCE(SUM(h.BORC - h.ALACAK), 0) FROM CARIHAREKET h WHERE h.CARINO = c.CARINO)");
+    const QString balance = QStringLiteral("(SELECT COALESCE(SUM(h.BORC - h.ALACAK), 0) FROM "
+                                           "CARIHAREKET h WHERE h.CARINO = c.CARINO)");
     const QString orders = QStringLiteral(
         "(SELECT COUNT(*) FROM SIPARIS o WHERE o.CARINO = c.CARINO AND o.DURUM = %1) AS %2");
     return QStringLiteral(
@@ -29,12 +31,13 @@ QString accountSelect()
                " c.VADE, c.VADE AS VADEKONTROLGUN, 1 AS VADEKONTROLAY, c.VERGIDAIRESI,"
                " c.VERGINO, c.ADRES1, c.ADRES2, c.ANAGRUP, c.ALTGRUP, c.FAX1, c.FAX2, c.EMAIL"
                " FROM CARI c LEFT JOIN SATICI sa ON sa.SATICINO = c.SATICINO WHERE ")
-        .arg(balance, orders.arg(OrderStatus::Alindi).arg(QStringLiteral("ALINDI")),
-             orders.arg(OrderStatus::Onaylandi).arg(QStringLiteral("ONAYLANDI")),
-             orders.arg(OrderStatus::Goruldu).arg(QStringLiteral("GORULDU")),
-             orders.arg(OrderStatus::Hazirlandi).arg(QStringLiteral("HAZIRLANDI")),
-             orders.arg(OrderStatus::ParcaliHazirlandi).arg(QStringLiteral("PARCALIHAZIRLANDI")),
-             orders.arg(OrderStatus::SevkEdildi).arg(QStringLiteral("SEVKEDILDI")));
+        .arg(balance, orders.arg(store::OrderStatus::Alindi).arg(QStringLiteral("ALINDI")),
+             orders.arg(store::OrderStatus::Onaylandi).arg(QStringLiteral("ONAYLANDI")),
+             orders.arg(store::OrderStatus::Goruldu).arg(QStringLiteral("GORULDU")),
+             orders.arg(store::OrderStatus::Hazirlandi).arg(QStringLiteral("HAZIRLANDI")),
+             orders.arg(store::OrderStatus::ParcaliHazirlandi)
+                 .arg(QStringLiteral("PARCALIHAZIRLANDI")),
+             orders.arg(store::OrderStatus::SevkEdildi).arg(QStringLiteral("SEVKEDILDI")));
 }
 
 // DURUM of account lists and order headers is a text (balance side, order state).
@@ -42,7 +45,7 @@ WireCodec::Result records(MethodContext& ctx, const CallArgs& a, const QString& 
                           const QVariantList& binds)
 {
     return a.result(WireValue::recordSet(
-        QueryTable::run(ctx.db, sql, binds, OrderSql::headerTextColumns())));
+        QueryTable::run(ctx.db, sql, binds, store::OrderSql::headerTextColumns())));
 }
 
 /// The session user's account scope, bound twice for AccountLookup::scopeCondition.
@@ -55,8 +58,8 @@ QVariantList scopeBinds(MethodContext& ctx, const CallArgs& a)
 /// The report's date range as bound values: from the first day to the end of the second.
 QVariantList dateRange(const CallArgs& a)
 {
-    return {SqlDialect::dateText(DayNumber::toDate(a.real(1))),
-            SqlDialect::dateText(DayNumber::toDate(a.real(2)).addDays(1))};
+    return {store::SqlDialect::dateText(DayNumber::toDate(a.real(1))),
+            store::SqlDialect::dateText(DayNumber::toDate(a.real(2)).addDays(1))};
 }
 
 QString escapeLike(const QString& text)
@@ -87,7 +90,7 @@ void SalesmanMethods::registerInto(MethodMap& map)
 // lists them all.
 WireCodec::Result SalesmanMethods::CariAra(MethodContext& ctx, const CallArgs& a)
 {
-    const QString pattern = u'%' + escapeLike(TextFold::fold(a.text(1).trimmed())) + u'%';
+    const QString pattern = u'%' + escapeLike(store::TextFold::fold(a.text(1).trimmed())) + u'%';
     return records(ctx, a,
                    accountSelect() + AccountLookup::scopeCondition() +
                        QStringLiteral(" AND c.ARAMA LIKE ? ESCAPE '\\' ORDER BY c.CARIADI"),
@@ -109,31 +112,45 @@ WireCodec::Result SalesmanMethods::CariSepetVer(MethodContext& ctx, const CallAr
 
 WireCodec::Result SalesmanMethods::SepetSayisi(MethodContext& ctx, const CallArgs& a)
 {
-    SqlStatement s = ctx.db.query(QStringLiteral("SELECT COUNT(DISTINCT p.CARINO) FROM SEPET p "
-                                                 "JOIN CARI c ON c.CARINO = p.CARINO WHERE ") +
-                                      AccountLookup::scopeCondition(),
-                                  scopeBinds(ctx, a));
+    store::SqlStatement s =
+        ctx.db.query(QStringLiteral("SELECT COUNT(DISTINCT p.CARINO) FROM SEPET p "
+                                    "JOIN CARI c ON c.CARINO = p.CARINO WHERE ") +
+                         AccountLookup::scopeCondition(),
+                     scopeBinds(ctx, a));
     return a.result(WireValue::int32(s.next() ? s.toInt(0) : 0));
 }
 
 WireCodec::Result SalesmanMethods::TusSonuclariVer(MethodContext& ctx, const CallArgs& a)
 {
-    SqlStatement s = ctx.db.query(QStringLiteral("SELECT o.DURUM, COUNT(*) FROM SIPARIS o "
-                                                 "JOIN CARI c ON c.CARINO = o.CARINO WHERE ") +
-                                      AccountLookup::scopeCondition() +
-                                      QStringLiteral(" GROUP BY o.DURUM"),
-                                  scopeBinds(ctx, a));
+    store::SqlStatement s =
+        ctx.db.query(QStringLiteral("SELECT o.DURUM, COUNT(*) FROM SIPARIS o "
+                                    "JOIN CARI c ON c.CARINO = o.CARINO WHERE ") +
+                         AccountLookup::scopeCondition() + QStringLiteral(" GROUP BY o.DURUM"),
+                     scopeBinds(ctx, a));
     TTusSonuclari counts;
     while (s.next()) {
         const int n = s.toInt(1);
         switch (s.toInt(0)) {
-        case OrderStatus::Alindi: counts.SetAlindi(n); break;
-        case OrderStatus::Onaylandi: counts.SetOnaylandi(n); break;
-        case OrderStatus::Goruldu: counts.SetGoruldu(n); break;
-        case OrderStatus::ParcaliHazirlandi: counts.SetParcaliHazirlandi(n); break;
-        case OrderStatus::Hazirlandi: counts.SetHazirlandi(n); break;
-        case OrderStatus::SevkEdildi: counts.SetSevkEdildi(n); break;
-        default: break;
+        case store::OrderStatus::Alindi:
+            counts.SetAlindi(n);
+            break;
+        case store::OrderStatus::Onaylandi:
+            counts.SetOnaylandi(n);
+            break;
+        case store::OrderStatus::Goruldu:
+            counts.SetGoruldu(n);
+            break;
+        case store::OrderStatus::ParcaliHazirlandi:
+            counts.SetParcaliHazirlandi(n);
+            break;
+        case store::OrderStatus::Hazirlandi:
+            counts.SetHazirlandi(n);
+            break;
+        case store::OrderStatus::SevkEdildi:
+            counts.SetSevkEdildi(n);
+            break;
+        default:
+            break;
         }
     }
     return a.result(WireValue::record(JsonRecordWriter::write(counts)));
@@ -141,20 +158,21 @@ WireCodec::Result SalesmanMethods::TusSonuclariVer(MethodContext& ctx, const Cal
 
 WireCodec::Result SalesmanMethods::RaporGetir(MethodContext& ctx, const CallArgs& a)
 {
-    ReportBuilder::Request r;
+    documents::ReportBuilder::Request r;
     r.number = a.integer(0);
     r.userNo = a.integer(2);
     r.carino = a.integer(3);
     r.salesmanName = a.text(4);
     r.from = DayNumber::toDate(a.real(5));
     r.to = DayNumber::toDate(a.real(6));
-    return a.stream(ReportBuilder(ctx.db).build(r));
+    return a.stream(documents::ReportBuilder(ctx.db).build(r));
 }
 
 WireCodec::Result SalesmanMethods::RaporAlinanSiparisler(MethodContext& ctx, const CallArgs& a)
 {
     return records(ctx, a,
-                   OrderSql::headerSelect() + QStringLiteral("WHERE o.TARIH >= ? AND o.TARIH < ? AND ") +
+                   store::OrderSql::headerSelect() +
+                       QStringLiteral("WHERE o.TARIH >= ? AND o.TARIH < ? AND ") +
                        AccountLookup::scopeCondition() +
                        QStringLiteral(" ORDER BY sa.ADI, o.TARIH, o.IDNO"),
                    dateRange(a) + scopeBinds(ctx, a));
@@ -175,3 +193,5 @@ WireCodec::Result SalesmanMethods::RaporEnCokSatilanStoklar(MethodContext& ctx, 
                            " ORDER BY SUM(l.MIKTAR) DESC, s.STOKNO"),
         dateRange(a) + scopeBinds(ctx, a));
 }
+
+} // namespace server::methods

@@ -2,6 +2,8 @@
 
 #include "MethodMap.h"
 
+namespace server::methods {
+
 /// The salesman's desk: account search and lists by order state, the state counts, and the
 /// reports (tables and PDF documents).
 class SalesmanMethods
@@ -18,3 +20,5 @@ private:
     static WireCodec::Result RaporAlinanSiparisler(MethodContext& ctx, const CallArgs& a);
     static WireCodec::Result RaporEnCokSatilanStoklar(MethodContext& ctx, const CallArgs& a);
 };
+
+} // namespace server::methods

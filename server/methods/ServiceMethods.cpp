@@ -1,13 +1,15 @@
 #include "ServiceMethods.h"
 
-#include "CallArgs.h"
 #include "AccountLookup.h"
+#include "CallArgs.h"
 #include "Database.h"
 #include "JsonRecordWriter.h"
 #include "TMobilCariBilgisi.h"
 
 #include <QDateTime>
 #include <cstdio>
+
+namespace server::methods {
 
 namespace {
 
@@ -19,9 +21,9 @@ const QString sessionSelect = QStringLiteral(
     " LEFT JOIN SATICI sa ON sa.SATICINO = CASE WHEN u.SATICINO > 0 THEN u.SATICINO"
     " ELSE c.SATICINO END WHERE i.BILGISAYARID = ?");
 
-const char* const mailFields[] = {"Firma Adı", "Adres", "Adres 2", "İlçe", "Şehir", "Telefon",
-                                  "Fax", "Vergi Dairesi", "Vergi No", "Yetkili",
-                                  "Kullanıcı Adı", "Şifre", "Mail", "Kargo Ambar"};
+const char* const mailFields[] = {
+    "Firma Adı",     "Adres",    "Adres 2", "İlçe",          "Şehir", "Telefon", "Fax",
+    "Vergi Dairesi", "Vergi No", "Yetkili", "Kullanıcı Adı", "Şifre", "Mail",    "Kargo Ambar"};
 
 /// Stores a request mail in the outbox, addressed to the account's salesman (or the
 /// order desk when the workstation is unknown), and logs it.
@@ -29,7 +31,7 @@ WireCodec::Result queueMail(MethodContext& ctx, const CallArgs& a, const QString
 {
     const QString idsi = a.text(0);
     QString to = QStringLiteral("siparis@otokorvel.com.tr");
-    SqlStatement s = ctx.db.query(sessionSelect, {idsi});
+    store::SqlStatement s = ctx.db.query(sessionSelect, {idsi});
     if (s.next() && !s.toString(12).isEmpty())
         to = s.toString(12);
     QString body;
@@ -40,7 +42,7 @@ WireCodec::Result queueMail(MethodContext& ctx, const CallArgs& a, const QString
         body += QStringLiteral("\n") + message + u'\n';
     ctx.db.exec(QStringLiteral("INSERT INTO POSTA (TARIH, BILGISAYARID, ALICI, KONU, GOVDE) "
                                "VALUES (?, ?, ?, ?, ?)"),
-                {SqlDialect::dateTimeText(QDateTime::currentDateTime()), idsi, to,
+                {store::SqlDialect::dateTimeText(QDateTime::currentDateTime()), idsi, to,
                  a.text(1).left(200), body});
     std::fprintf(stderr, "mail queued to %s: %s\n", qPrintable(to), qPrintable(a.text(1)));
     return a.result(WireValue::int32(1));
@@ -63,7 +65,7 @@ WireCodec::Result ServiceMethods::BuyukGetir(MethodContext& ctx, const CallArgs&
     TSonucBilgisi r;
     r.SetBILGISAYARID(a.text(0));
     r.SetVersion(ctx.clientVersion);
-    SqlStatement s = ctx.db.query(sessionSelect, {a.text(0)});
+    store::SqlStatement s = ctx.db.query(sessionSelect, {a.text(0)});
     if (s.next()) {
         r.SetVarmi(true);
         r.SetSirano(s.toInt(0));
@@ -89,7 +91,7 @@ WireCodec::Result ServiceMethods::MobilCariBilgisiGetir(MethodContext& ctx, cons
 {
     TMobilCariBilgisi card;
     card.SetBILGISAYARID(a.text(1));
-    SqlStatement s = ctx.db.query(
+    store::SqlStatement s = ctx.db.query(
         QStringLiteral(
             "SELECT c.CARINO, c.CARIKOD, c.CARIADI, c.IL, c.ILCE, c.ULKE, c.ADRES1, c.ADRES2,"
             " c.TEL1, c.TEL2, c.FAX1, c.FAX2, c.GSM, c.EMAIL, c.VERGIDAIRESI, c.VERGINO,"
@@ -145,3 +147,5 @@ WireCodec::Result ServiceMethods::MailGonserCariNormal(MethodContext& ctx, const
 {
     return queueMail(ctx, a, a.text(16));
 }
+
+} // namespace server::methods

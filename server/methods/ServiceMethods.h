@@ -2,6 +2,8 @@
 
 #include "MethodMap.h"
 
+namespace server::methods {
+
 /// The login record of a workstation, the account card, and the mails (stored in the
 /// outbox table and logged, as there is no mail server).
 class ServiceMethods
@@ -15,3 +17,5 @@ private:
     static WireCodec::Result MailGonserCari(MethodContext& ctx, const CallArgs& a);
     static WireCodec::Result MailGonserCariNormal(MethodContext& ctx, const CallArgs& a);
 };
+
+} // namespace server::methods

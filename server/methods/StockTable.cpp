@@ -7,27 +7,110 @@
 
 #include <cmath>
 
+namespace server::methods {
+
 namespace {
 
 // Output columns; the first 18 are copied straight from the select list.
-enum Out {
-    DURUM, OEM1, OEM2, OEM3, BARKOD, FINISHKOD, ADI, OEM4, STOK_STOKNO, URETICIKODU,
-    BARKOD_BARKODNO, DIGERADI, DPKOD, OEMNO, MARKA, MODEL, ANAGRUP, OZELKOD,
-    KALAN, PKOD, KDV, ALINANSIPARIS, VERILENSIPARIS, RESIM, BIRIM, LISTEFIYAT1, KAMPFIYAT,
-    FIYAT, Y, K, INDIRIMYAZI, NETFIYAT, KDVDAHIL, IND1, IND2, IND3, IND4, INDIRIM, ESKIFIYAT,
+enum Out
+{
+    DURUM,
+    OEM1,
+    OEM2,
+    OEM3,
+    BARKOD,
+    FINISHKOD,
+    ADI,
+    OEM4,
+    STOK_STOKNO,
+    URETICIKODU,
+    BARKOD_BARKODNO,
+    DIGERADI,
+    DPKOD,
+    OEMNO,
+    MARKA,
+    MODEL,
+    ANAGRUP,
+    OZELKOD,
+    KALAN,
+    PKOD,
+    KDV,
+    ALINANSIPARIS,
+    VERILENSIPARIS,
+    RESIM,
+    BIRIM,
+    LISTEFIYAT1,
+    KAMPFIYAT,
+    FIYAT,
+    Y,
+    K,
+    INDIRIMYAZI,
+    NETFIYAT,
+    KDVDAHIL,
+    IND1,
+    IND2,
+    IND3,
+    IND4,
+    INDIRIM,
+    ESKIFIYAT,
     OutCount
 };
 
-const char* const outNames[OutCount] = {
-    "DURUM", "OEM1", "OEM2", "OEM3", "BARKOD", "FINISHKOD", "ADI", "OEM4", "STOK_STOKNO",
-    "URETICIKODU", "BARKOD_BARKODNO", "DIGERADI", "DPKOD", "OEMNO", "MARKA", "MODEL",
-    "ANAGRUP", "OZELKOD", "KALAN", "PKOD", "KDV", "ALINANSIPARIS", "VERILENSIPARIS", "RESIM",
-    "BIRIM", "LISTEFIYAT1", "KAMPFIYAT", "FIYAT", "Y", "K", "INDIRIMYAZI", "NETFIYAT",
-    "KDVDAHIL", "IND1", "IND2", "IND3", "IND4", "INDIRIM", "ESKIFIYAT"};
+const char* const outNames[OutCount] = {"DURUM",
+                                        "OEM1",
+                                        "OEM2",
+                                        "OEM3",
+                                        "BARKOD",
+                                        "FINISHKOD",
+                                        "ADI",
+                                        "OEM4",
+                                        "STOK_STOKNO",
+                                        "URETICIKODU",
+                                        "BARKOD_BARKODNO",
+                                        "DIGERADI",
+                                        "DPKOD",
+                                        "OEMNO",
+                                        "MARKA",
+                                        "MODEL",
+                                        "ANAGRUP",
+                                        "OZELKOD",
+                                        "KALAN",
+                                        "PKOD",
+                                        "KDV",
+                                        "ALINANSIPARIS",
+                                        "VERILENSIPARIS",
+                                        "RESIM",
+                                        "BIRIM",
+                                        "LISTEFIYAT1",
+                                        "KAMPFIYAT",
+                                        "FIYAT",
+                                        "Y",
+                                        "K",
+                                        "INDIRIMYAZI",
+                                        "NETFIYAT",
+                                        "KDVDAHIL",
+                                        "IND1",
+                                        "IND2",
+                                        "IND3",
+                                        "IND4",
+                                        "INDIRIM",
+                                        "ESKIFIYAT"};
 
 // Select-list positions after the copied columns.
-enum In { InKalan = 18, InPkod, InKdv, InAlinan, InVerilen, InResim, InBirim, InListe,
-          InKamp, InYeni, InKampanya };
+enum In
+{
+    InKalan = 18,
+    InPkod,
+    InKdv,
+    InAlinan,
+    InVerilen,
+    InResim,
+    InBirim,
+    InListe,
+    InKamp,
+    InYeni,
+    InKampanya
+};
 
 } // namespace
 
@@ -40,9 +123,9 @@ QString StockTable::selectList()
         " s.RESIMNO, s.BIRIM, s.LISTEFIYAT, s.KAMPFIYAT, s.YENI, s.KAMPANYA");
 }
 
-StockTable::StockTable(const PriceMath::Rates& customerRates, bool showQuantities)
+StockTable::StockTable(const store::PriceMath::Rates& customerRates, bool showQuantities)
     : m_rates(customerRates), m_showQuantities(showQuantities),
-      m_rateText(PriceMath::discountText(customerRates).toUtf8())
+      m_rateText(store::PriceMath::discountText(customerRates).toUtf8())
 {
     for (const char* name : outNames) {
         const QString n = QString::fromLatin1(name);
@@ -50,36 +133,34 @@ StockTable::StockTable(const PriceMath::Rates& customerRates, bool showQuantitie
     }
 }
 
-void StockTable::run(Database& db, const QString& sql, const QVariantList& binds)
+void StockTable::run(store::Database& db, const QString& sql, const QVariantList& binds)
 {
     if (db.dialect().isSqlite()) {
-        SqliteRows rows = db.sqliteQuery(sql, binds);
+        store::SqliteRows rows = db.sqliteQuery(sql, binds);
         read(rows);
     } else {
-        SqlStatement rows = db.query(sql, binds);
+        store::SqlStatement rows = db.query(sql, binds);
         read(rows);
     }
 }
 
-void StockTable::read(SqlStatement& rows)
+void StockTable::read(store::SqlStatement& rows)
 {
     readRows(rows);
 }
 
-void StockTable::read(SqliteRows& rows)
+void StockTable::read(store::SqliteRows& rows)
 {
     readRows(rows);
 }
 
-template <class Rows>
-void StockTable::readRows(Rows& rows)
+template <class Rows> void StockTable::readRows(Rows& rows)
 {
     while (rows.next())
         addRow(rows);
 }
 
-template <class Rows>
-void StockTable::addRow(const Rows& row)
+template <class Rows> void StockTable::addRow(const Rows& row)
 {
     for (int i = 0; i < KALAN; ++i) {
         if (col(i).type() == FieldType::Integer)
@@ -116,8 +197,9 @@ void StockTable::addPrices()
         const double campaign = m_campaignPrices[r];
         const bool onCampaign = m_onCampaign[r];
         // A campaign price is already the customer's price: no further discounts on it.
-        const PriceMath::Rates rates = onCampaign ? PriceMath::Rates{0, 0, 0, 0} : m_rates;
-        const double net = PriceMath::netPrice(onCampaign ? campaign : list, rates);
+        const store::PriceMath::Rates rates =
+            onCampaign ? store::PriceMath::Rates{0, 0, 0, 0} : m_rates;
+        const double net = store::PriceMath::netPrice(onCampaign ? campaign : list, rates);
         col(LISTEFIYAT1).appendDouble(list);
         col(KAMPFIYAT).appendDouble(onCampaign ? campaign : 0.0);
         col(FIYAT).appendDouble(onCampaign ? campaign : list);
@@ -125,13 +207,16 @@ void StockTable::addPrices()
         const double saving = list > 0 ? std::round(100.0 - campaign / list * 100.0) : 0.0;
         col(INDIRIMYAZI).appendBytes(onCampaign ? "%" + QByteArray::number(saving) : m_rateText);
         col(NETFIYAT).appendDouble(net);
-        col(KDVDAHIL).appendDouble(PriceMath::withVat(net, vat[r]));
+        col(KDVDAHIL).appendDouble(store::PriceMath::withVat(net, vat[r]));
         for (int i = 0; i < 4; ++i)
             col(IND1 + i).appendDouble(rates[i]);
-        col(INDIRIM).appendDouble(list > 0 ? PriceMath::round2(100.0 - net / list * 100.0) : 0.0);
+        col(INDIRIM).appendDouble(list > 0 ? store::PriceMath::round2(100.0 - net / list * 100.0)
+                                           : 0.0);
         col(ESKIFIYAT).appendDouble(list);
     }
     m_listPrices.clear();
     m_campaignPrices.clear();
     m_onCampaign.clear();
 }
+
+} // namespace server::methods

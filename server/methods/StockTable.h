@@ -6,9 +6,13 @@
 #include <QVariantList>
 #include <vector>
 
+namespace server::store {
 class Database;
 class SqlStatement;
 class SqliteRows;
+} // namespace server::store
+
+namespace server::methods {
 
 /// Builds the stock lists (search, new products, campaign products) column by column with
 /// the customer's prices: list price, campaign price, unit price before discounts, the
@@ -20,26 +24,24 @@ public:
     /// them from STOK aliased `s`.
     static QString selectList();
 
-    StockTable(const PriceMath::Rates& customerRates, bool showQuantities);
+    StockTable(const store::PriceMath::Rates& customerRates, bool showQuantities);
     /// Runs `sql` (selecting `selectList`) with `binds` and appends its rows; on SQLite the
     /// rows are read through SQLite's own interface.
-    void run(Database& db, const QString& sql, const QVariantList& binds = {});
+    void run(store::Database& db, const QString& sql, const QVariantList& binds = {});
     /// Appends every row of `rows` (selected with `selectList`): the generic path and the
     /// SQLite one, with the same result.
-    void read(SqlStatement& rows);
-    void read(SqliteRows& rows);
+    void read(store::SqlStatement& rows);
+    void read(store::SqliteRows& rows);
     /// The table with its price columns.
     DataTable take();
 
 private:
-    template <class Rows>
-    void readRows(Rows& rows);
-    template <class Rows>
-    void addRow(const Rows& row);
+    template <class Rows> void readRows(Rows& rows);
+    template <class Rows> void addRow(const Rows& row);
     void addPrices();
     DataColumn& col(int i) { return m_table.column(i); }
 
-    PriceMath::Rates m_rates;
+    store::PriceMath::Rates m_rates;
     bool m_showQuantities;
     QByteArray m_rateText; // the customer's discount text, the same on every row
     DataTable m_table;
@@ -48,3 +50,5 @@ private:
     std::vector<double> m_campaignPrices;
     std::vector<bool> m_onCampaign;
 };
+
+} // namespace server::methods

@@ -2,11 +2,13 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
-#include <fcntl.h>
 #include <cstring>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+namespace server::net {
 
 namespace {
 
@@ -64,3 +66,5 @@ int ListenSockets::take(int i)
     m_fds[i] = -1;
     return fd;
 }
+
+} // namespace server::net

@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+namespace server::net {
+
 /// One listening socket shared by the worker threads: each worker gets its own descriptor
 /// of it and accepts from the one queue of waiting connections whenever it is free, so a
 /// worker busy with a long call never holds up a connection that another could take.
@@ -25,3 +27,5 @@ private:
     std::vector<int> m_fds;
     int m_port = 0;
 };
+
+} // namespace server::net

@@ -9,6 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace server::net {
+
 namespace {
 
 // Connections taken per turn of the event loop; the others stay queued for any worker.
@@ -17,11 +19,10 @@ constexpr int ResumeAfterMs = 100;
 
 } // namespace
 
-RemoteServer::RemoteServer(int listenDescriptor, CallExecutor& executor,
-                           ConnectionFaults* faults, int idleTimeoutMs)
-    : m_listenDescriptor(listenDescriptor),
-      m_notifier(listenDescriptor, QSocketNotifier::Read), m_executor(executor),
-      m_faults(faults), m_idleTimeoutMs(idleTimeoutMs)
+RemoteServer::RemoteServer(int listenDescriptor, protocol::CallExecutor& executor,
+                           protocol::ConnectionFaults* faults, int idleTimeoutMs)
+    : m_listenDescriptor(listenDescriptor), m_notifier(listenDescriptor, QSocketNotifier::Read),
+      m_executor(executor), m_faults(faults), m_idleTimeoutMs(idleTimeoutMs)
 {
     m_resume.setSingleShot(true);
     m_resume.setInterval(ResumeAfterMs);
@@ -38,12 +39,11 @@ RemoteServer::~RemoteServer()
 void RemoteServer::acceptSome()
 {
     for (int i = 0; i < AcceptBatch; ++i) {
-        const int fd = ::accept4(m_listenDescriptor, nullptr, nullptr,
-                                 SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int fd =
+            ::accept4(m_listenDescriptor, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             // Nothing waiting (another worker was quicker), or the client gave up already.
-            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != ECONNABORTED &&
-                errno != EINTR)
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != ECONNABORTED && errno != EINTR)
                 pauseAccepting(errno);
             return;
         }
@@ -52,7 +52,7 @@ void RemoteServer::acceptSome()
             CallLog::note(QStringLiteral("connection refused (fault)"));
             continue;
         }
-        new ProtocolConnection(fd, m_executor, m_faults, m_idleTimeoutMs, this);
+        new protocol::ProtocolConnection(fd, m_executor, m_faults, m_idleTimeoutMs, this);
     }
 }
 
@@ -64,3 +64,5 @@ void RemoteServer::pauseAccepting(int error)
     m_notifier.setEnabled(false);
     m_resume.start();
 }
+
+} // namespace server::net

@@ -4,8 +4,12 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+namespace server::protocol {
 class CallExecutor;
 class ConnectionFaults;
+} // namespace server::protocol
+
+namespace server::net {
 
 /// Accepts remote-method connections from the shared listening socket on one worker thread
 /// and serves them on that thread. It takes a few connections per turn of the event loop,
@@ -16,8 +20,8 @@ class RemoteServer : public QObject
 public:
     /// Takes over `listenDescriptor` (non-blocking) and closes it when it goes. `faults` is
     /// nullptr unless the server injects faults.
-    RemoteServer(int listenDescriptor, CallExecutor& executor, ConnectionFaults* faults,
-                 int idleTimeoutMs);
+    RemoteServer(int listenDescriptor, protocol::CallExecutor& executor,
+                 protocol::ConnectionFaults* faults, int idleTimeoutMs);
     ~RemoteServer() override;
 
 private:
@@ -28,7 +32,9 @@ private:
     int m_listenDescriptor;
     QSocketNotifier m_notifier;
     QTimer m_resume;
-    CallExecutor& m_executor;
-    ConnectionFaults* m_faults;
+    protocol::CallExecutor& m_executor;
+    protocol::ConnectionFaults* m_faults;
     int m_idleTimeoutMs;
 };
+
+} // namespace server::net

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+namespace server::net {
+
 WorkerThread::WorkerThread(const Setup& setup, int index, int listenDescriptor)
     : m_setup(setup), m_index(index), m_listenDescriptor(listenDescriptor)
 {
@@ -24,11 +26,11 @@ bool WorkerThread::startServing()
 
 void WorkerThread::run()
 {
-    std::unique_ptr<CallExecutor> executor;
+    std::unique_ptr<protocol::CallExecutor> executor;
     try {
-        executor = std::make_unique<CallExecutor>(m_setup.database,
-                                                  QStringLiteral("worker%1").arg(m_index),
-                                                  m_setup.methods, m_setup.clientVersion);
+        executor = std::make_unique<protocol::CallExecutor>(
+            m_setup.database, QStringLiteral("worker%1").arg(m_index), m_setup.methodTable,
+            m_setup.clientVersion);
     } catch (const ServerError& e) {
         ::close(m_listenDescriptor);
         m_error = e.text();
@@ -40,3 +42,5 @@ void WorkerThread::run()
     m_ready.release();
     exec();
 }
+
+} // namespace server::net

@@ -5,8 +5,15 @@
 #include <QSemaphore>
 #include <QThread>
 
-class ConnectionFaults;
+namespace server::methods {
 class MethodTable;
+} // namespace server::methods
+
+namespace server::protocol {
+class ConnectionFaults;
+} // namespace server::protocol
+
+namespace server::net {
 
 /// A thread that accepts connections from the shared listening socket (through its own
 /// descriptor of it, which it closes) and serves them, with its own database connection.
@@ -16,9 +23,9 @@ public:
     /// What every worker serves with.
     struct Setup
     {
-        DatabaseSettings database;
-        const MethodTable& methods;
-        ConnectionFaults* faults = nullptr; // only when the server injects faults
+        store::DatabaseSettings database;
+        const methods::MethodTable& methodTable;
+        protocol::ConnectionFaults* faults = nullptr; // only when the server injects faults
         int clientVersion = 9;
         int idleTimeoutMs = 30000;
     };
@@ -39,3 +46,5 @@ private:
     QSemaphore m_ready;
     QString m_error;
 };
+
+} // namespace server::net

@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <stdexcept>
 
+namespace server::protocol {
+
 namespace {
 
 QByteArray errorMessage(const QString& text)
@@ -21,24 +23,24 @@ QByteArray errorMessage(const QString& text)
 
 } // namespace
 
-CallExecutor::CallExecutor(const DatabaseSettings& settings, const QString& connectionName,
-                           const MethodTable& methods, int clientVersion)
-    : m_db(std::make_unique<Database>(settings, connectionName)), m_methods(methods),
-      m_context{*m_db, clientVersion}
+CallExecutor::CallExecutor(const store::DatabaseSettings& settings, const QString& connectionName,
+                           const methods::MethodTable& table, int clientVersion)
+    : m_db(std::make_unique<store::Database>(settings, connectionName)),
+      m_methods(table), m_context{*m_db, clientVersion}
 {
 }
 
 CallExecutor::~CallExecutor() = default;
 
-WireCodec::Result CallExecutor::execute(const CallArgs& args)
+WireCodec::Result CallExecutor::execute(const methods::CallArgs& args)
 {
-    const MethodHandler* handler = m_methods.find(args.method());
+    const methods::MethodHandler* handler = m_methods.find(args.method());
     if (!handler)
         throw ServerError(QStringLiteral("Yöntem sunucuda yok: %1").arg(args.method()));
     return (*handler)(m_context, args);
 }
 
-CallExecutor::Answer CallExecutor::run(const CallArgs& args)
+CallExecutor::Answer CallExecutor::run(const methods::CallArgs& args)
 {
     QElapsedTimer timer;
     timer.start();
@@ -61,3 +63,5 @@ CallExecutor::Answer CallExecutor::run(const CallArgs& args)
     CallLog::call(args.method(), double(timer.nsecsElapsed()) / 1e6, answer.outcome);
     return answer;
 }
+
+} // namespace server::protocol

@@ -5,10 +5,17 @@
 
 #include <memory>
 
+namespace server::methods {
 class CallArgs;
-class Database;
 class MethodTable;
+} // namespace server::methods
+
+namespace server::store {
+class Database;
 struct DatabaseSettings;
+} // namespace server::store
+
+namespace server::protocol {
 
 /// Runs calls on one worker thread with that thread's own database connection.
 class CallExecutor
@@ -22,17 +29,19 @@ public:
         QString outcome;
     };
 
-    CallExecutor(const DatabaseSettings& settings, const QString& connectionName,
-                 const MethodTable& methods, int clientVersion);
+    CallExecutor(const store::DatabaseSettings& settings, const QString& connectionName,
+                 const methods::MethodTable& table, int clientVersion);
     ~CallExecutor();
 
     /// Runs the method and logs the call.
-    Answer run(const CallArgs& args);
+    Answer run(const methods::CallArgs& args);
 
 private:
-    WireCodec::Result execute(const CallArgs& args);
+    WireCodec::Result execute(const methods::CallArgs& args);
 
-    std::unique_ptr<Database> m_db;
-    const MethodTable& m_methods;
-    MethodContext m_context;
+    std::unique_ptr<store::Database> m_db;
+    const methods::MethodTable& m_methods;
+    methods::MethodContext m_context;
 };
+
+} // namespace server::protocol

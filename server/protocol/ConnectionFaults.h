@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace server::protocol {
+
 /// Faults a test asks for at the connection level (--fault). The server calls these only
 /// when a fault plan is installed; without --fault there is none.
 class ConnectionFaults
@@ -15,3 +17,5 @@ public:
     /// Whether the answer to `method` is cut off halfway, and the connection with it.
     virtual bool dropsAnswer(const QString& method) const = 0;
 };
+
+} // namespace server::protocol

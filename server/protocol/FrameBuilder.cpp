@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace server::protocol {
+
 QByteArray FrameBuilder::message(WireCodec::Kind kind, qsizetype sizeHint,
                                  const std::function<void(ByteWriter&)>& writeBody)
 {
@@ -41,3 +43,5 @@ void FrameBuilder::splitIntoFrames(QByteArray& buffer, WireCodec::Kind kind)
         std::memcpy(data + f * (maxBody + header), h.data(), h.size());
     }
 }
+
+} // namespace server::protocol

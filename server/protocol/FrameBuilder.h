@@ -8,6 +8,8 @@
 
 class ByteWriter;
 
+namespace server::protocol {
+
 /// Builds a whole message in its frame form in one buffer, ready for the socket: the body is
 /// written behind room for the first frame header, and a body longer than one frame is split
 /// in place. A large answer is thus never copied from a body buffer into a frame buffer.
@@ -25,3 +27,5 @@ private:
     /// MaxFrameBody bytes, each behind its header.
     static void splitIntoFrames(QByteArray& buffer, WireCodec::Kind kind);
 };
+
+} // namespace server::protocol

@@ -10,6 +10,8 @@
 
 #include <QTcpSocket>
 
+namespace server::protocol {
+
 ProtocolConnection::ProtocolConnection(qintptr descriptor, CallExecutor& executor,
                                        ConnectionFaults* faults, int idleTimeoutMs,
                                        QObject* parent)
@@ -122,9 +124,10 @@ void ProtocolConnection::onCall(const QByteArray& body)
     WireCodec::Call call = WireCodec::decodeCall(body);
     const MethodSignature* sig = MethodCatalogue::fromCommand(call.command);
     if (!sig)
-        throw RemoteError(RemoteError::Kind::Protocol,
-                          QStringLiteral("Protokol hatası: bilinmeyen komut '%1'").arg(call.command));
-    auto args = std::make_shared<CallArgs>(*sig, std::move(call.params));
+        throw RemoteError(
+            RemoteError::Kind::Protocol,
+            QStringLiteral("Protokol hatası: bilinmeyen komut '%1'").arg(call.command));
+    auto args = std::make_shared<methods::CallArgs>(*sig, std::move(call.params));
     const int delay = m_faults ? m_faults->answerDelayMs(args->method()) : 0;
     if (delay <= 0)
         return answer(*args);
@@ -138,7 +141,7 @@ void ProtocolConnection::onCall(const QByteArray& body)
     });
 }
 
-void ProtocolConnection::answer(const CallArgs& args)
+void ProtocolConnection::answer(const methods::CallArgs& args)
 {
     const CallExecutor::Answer a = m_executor.run(args);
     if (m_faults && m_faults->dropsAnswer(args.method()))
@@ -169,3 +172,5 @@ void ProtocolConnection::sendAndClose(WireCodec::Kind kind, const QString& text)
     m_idle.stop();
     m_socket->disconnectFromHost();
 }
+
+} // namespace server::protocol

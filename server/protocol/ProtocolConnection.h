@@ -7,10 +7,16 @@
 #include <QTimer>
 #include <optional>
 
+class QTcpSocket;
+
+namespace server::methods {
 class CallArgs;
+} // namespace server::methods
+
+namespace server::protocol {
+
 class CallExecutor;
 class ConnectionFaults;
-class QTcpSocket;
 
 /// One client connection on a worker thread: the handshake, then any number of calls one
 /// after another. A malformed, oversized or unknown request gets a ProtocolError and the
@@ -34,7 +40,7 @@ private:
     void handle(WireCodec::Kind kind, const QByteArray& body);
     void onHello(const QByteArray& body);
     void onCall(const QByteArray& body);
-    void answer(const CallArgs& args);
+    void answer(const methods::CallArgs& args);
     void send(WireCodec::Kind kind, const QByteArray& body);
     /// Sends the first half of the answer and cuts the connection (fault injection).
     void sendHalfAndDrop(const QByteArray& message);
@@ -52,3 +58,5 @@ private:
     bool m_busy = false;
     bool m_closing = false;
 };
+
+} // namespace server::protocol

@@ -2,12 +2,13 @@
 
 #include "Database.h"
 
+namespace server::store {
+
 BatchInsert::BatchInsert(Database& db, QString table, const QString& columns, int rowsPerStatement)
     : m_db(db), m_table(std::move(table)), m_columns(columns),
       m_columnCount(int(columns.count(u',')) + 1), m_rowsPerStatement(rowsPerStatement)
 {
 }
-
 
 QString BatchInsert::statement(int rows) const
 {
@@ -33,3 +34,5 @@ void BatchInsert::flush()
     m_values.clear();
     m_pending = 0;
 }
+
+} // namespace server::store

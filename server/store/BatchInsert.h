@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariantList>
 
+namespace server::store {
+
 class Database;
 
 /// Inserts many rows into one table with multi-row INSERT statements, which loads the
@@ -25,3 +27,5 @@ private:
     int m_pending = 0;
     QVariantList m_values;
 };
+
+} // namespace server::store

@@ -5,6 +5,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 
+namespace server::store {
+
 namespace {
 
 [[noreturn]] void fail(const QString& what, const QSqlError& error)
@@ -97,8 +99,8 @@ SqliteRows Database::sqliteQuery(const QString& sql, const QVariantList& binds)
 {
     auto it = m_sqliteStatements.find(sql);
     if (it == m_sqliteStatements.end())
-        it = m_sqliteStatements.insert(sql,
-                                       std::make_shared<SqliteStatement>(sqliteHandle(), sql));
+        it =
+            m_sqliteStatements.insert(sql, std::make_shared<SqliteStatement>(sqliteHandle(), sql));
     SqliteStatement& statement = **it;
     statement.bind(binds);
     return SqliteRows(statement);
@@ -138,3 +140,5 @@ bool Database::hasTable(const QString& name)
     }
     return false;
 }
+
+} // namespace server::store

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+namespace server::store {
+
 /// Where the data lives: a SQLite file or a PostgreSQL connection string.
 struct DatabaseSettings
 {
@@ -55,3 +57,5 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
     QHash<QString, std::shared_ptr<SqliteStatement>> m_sqliteStatements;
 };
+
+} // namespace server::store

@@ -3,6 +3,8 @@
 #include "Database.h"
 #include "OrderStatus.h"
 
+namespace server::store {
+
 QString OrderSql::lineSelect()
 {
     return QStringLiteral(
@@ -40,7 +42,8 @@ QString OrderSql::headerSelect()
                " LEFT JOIN TESLIM t ON t.ID = o.TESLIMID LEFT JOIN KARGO k ON k.ID = o.KARGOID"
                " LEFT JOIN KARGOFIRMA f ON f.SIRANO = o.KARGOFIRMAID ")
         .arg(sum.arg(QStringLiteral("VERGITUTARI")), sum.arg(QStringLiteral("NETTUTAR")),
-             sum.arg(QStringLiteral("TUTAR")), OrderStatus::caseExpression(QStringLiteral("o.DURUM")));
+             sum.arg(QStringLiteral("TUTAR")),
+             OrderStatus::caseExpression(QStringLiteral("o.DURUM")));
 }
 
 void OrderSql::reprice(Database& db, int sirano)
@@ -50,10 +53,9 @@ void OrderSql::reprice(Database& db, int sirano)
                               {sirano});
     if (!s.next())
         return;
-    const LineAmounts a = PriceMath::line(s.toDouble(0), s.toDouble(1),
-                                          {s.toDouble(2), s.toDouble(3), s.toDouble(4),
-                                           s.toDouble(5)},
-                                          s.toDouble(6));
+    const LineAmounts a = PriceMath::line(
+        s.toDouble(0), s.toDouble(1), {s.toDouble(2), s.toDouble(3), s.toDouble(4), s.toDouble(5)},
+        s.toDouble(6));
     db.exec(QStringLiteral("UPDATE SIPARIS_SATIR SET TUTAR = ?, INDIRIMTUTAR = ?, NETTUTAR = ?, "
                            "VERGITUTARI = ?, INDIRIMYAZI = ? WHERE SIRANO = ?"),
             {a.gross, a.discount, a.net, a.vat, a.discountText, sirano});
@@ -71,7 +73,16 @@ void OrderSql::insertLine(Database& db, int idno, int position, const QVariantLi
                 "TESLIMEDILEN, KDV, BIRIMFIYAT, ILKFIYAT, IND1, IND2, IND3, IND4, INDIRIMYAZI, "
                 "TUTAR, INDIRIMTUTAR, NETTUTAR, VERGITUTARI, SEPETTARIHI) "
                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {idno, idno * 1000 + position, item[0], item[1], item[2], quantity, delivered, vat,
-             price, price, rates[0], rates[1], rates[2], rates[3], a.discountText, a.gross,
-             a.discount, a.net, a.vat, cartTime});
+            {idno,           idno * 1000 + position,
+             item[0],        item[1],
+             item[2],        quantity,
+             delivered,      vat,
+             price,          price,
+             rates[0],       rates[1],
+             rates[2],       rates[3],
+             a.discountText, a.gross,
+             a.discount,     a.net,
+             a.vat,          cartTime});
 }
+
+} // namespace server::store

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace server::store {
+
 class Database;
 
 /// SQL shared by the order, balance and report methods.
@@ -25,3 +27,5 @@ public:
                            double quantity, double delivered, double price,
                            const PriceMath::Rates& rates, const QString& cartTime);
 };
+
+} // namespace server::store

@@ -2,12 +2,22 @@
 
 #include <QString>
 
+namespace server::store {
+
 /// The states an order goes through. The salesman's list selector 2 to 7 is the state
 /// number plus one (selector 1 is "accounts with a cart").
 class OrderStatus
 {
 public:
-    enum Value { Alindi = 1, Onaylandi, Goruldu, ParcaliHazirlandi, Hazirlandi, SevkEdildi };
+    enum Value
+    {
+        Alindi = 1,
+        Onaylandi,
+        Goruldu,
+        ParcaliHazirlandi,
+        Hazirlandi,
+        SevkEdildi
+    };
     static constexpr int First = Alindi;
     static constexpr int Last = SevkEdildi;
 
@@ -15,3 +25,5 @@ public:
     /// SQL expression naming the state held in `column` (constant texts only).
     static QString caseExpression(const QString& column);
 };
+
+} // namespace server::store

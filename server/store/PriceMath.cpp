@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <cmath>
 
+namespace server::store {
+
 double PriceMath::round2(double value)
 {
     const double scaled = value * 100.0;
@@ -61,3 +63,5 @@ LineAmounts PriceMath::line(double quantity, double price, const Rates& rates, d
     a.discountText = discountText(rates);
     return a;
 }
+
+} // namespace server::store

@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+namespace server::store {
+
 /// Amounts of one priced line (cart, order or invoice line).
 struct LineAmounts
 {
@@ -34,3 +36,5 @@ public:
     static double effectiveRate(const Rates& rates);
     static LineAmounts line(double quantity, double price, const Rates& rates, double vatRate);
 };
+
+} // namespace server::store

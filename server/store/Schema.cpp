@@ -2,9 +2,12 @@
 
 #include "Database.h"
 
+namespace server::store {
+
 const char* const Schema::keyedTables[] = {
-    "SEPET.SIRANO", "SIPARIS.IDNO", "SIPARIS_SATIR.SIRANO", "POSTA.SIRANO",
-    "SEPET_SILINEN.SIRANO", "BAKIYE_ISLEM.SIRANO", nullptr};
+    "SEPET.SIRANO", "SIPARIS.IDNO",         "SIPARIS_SATIR.SIRANO",
+    "POSTA.SIRANO", "SEPET_SILINEN.SIRANO", "BAKIYE_ISLEM.SIRANO",
+    nullptr};
 
 namespace {
 
@@ -137,3 +140,5 @@ void Schema::createIndexes(Database& db)
     for (const char* i : indexes)
         db.execDirect(QString::fromLatin1(i));
 }
+
+} // namespace server::store

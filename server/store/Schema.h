@@ -1,5 +1,7 @@
 #pragma once
 
+namespace server::store {
+
 class Database;
 
 /// The tables and indexes of the server's database.
@@ -12,3 +14,5 @@ public:
     /// Tables whose integer key the database numbers itself ("TABLE.COLUMN").
     static const char* const keyedTables[];
 };
+
+} // namespace server::store

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace server::store {
+
 QString SqlDialect::autoKey() const
 {
     return m_sqlite ? QStringLiteral("INTEGER PRIMARY KEY") : QStringLiteral("SERIAL PRIMARY KEY");
@@ -64,9 +66,12 @@ QString SqlDialect::dateTimeText(const QDateTime& dateTime)
 QDateTime SqlDialect::toDateTime(const QVariant& value)
 {
     switch (value.metaType().id()) {
-    case QMetaType::QDateTime: return value.toDateTime();
-    case QMetaType::QDate: return value.toDate().startOfDay();
-    default: break;
+    case QMetaType::QDateTime:
+        return value.toDateTime();
+    case QMetaType::QDate:
+        return value.toDate().startOfDay();
+    default:
+        break;
     }
     const QString text = value.toString();
     if (text.size() <= 10)
@@ -74,3 +79,5 @@ QDateTime SqlDialect::toDateTime(const QVariant& value)
     return QDateTime::fromString(text.left(19).replace(u'T', u' '),
                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
+
+} // namespace server::store

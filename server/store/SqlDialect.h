@@ -7,6 +7,8 @@
 
 class QSqlDatabase;
 
+namespace server::store {
+
 /// Everything that differs between the SQLite and the PostgreSQL back end, in one place.
 /// The queries themselves are plain SQL that both accept.
 class SqlDialect
@@ -41,3 +43,5 @@ public:
 private:
     bool m_sqlite;
 };
+
+} // namespace server::store

@@ -3,6 +3,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+namespace server::store {
+
 /// A prepared statement of a connection's cache, executed and being read. Finishing it when
 /// it goes out of scope releases the database's read snapshot, so a cached statement never
 /// keeps the connection looking at old data.
@@ -28,3 +30,5 @@ public:
 private:
     QSqlQuery* m_query;
 };
+
+} // namespace server::store

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+namespace server::store {
+
 SqliteStatement::SqliteStatement(sqlite3* db, const QString& sql) : m_db(db), m_sql(sql)
 {
     const QByteArray text = sql.toUtf8();
@@ -68,9 +70,12 @@ void SqliteStatement::bindOne(int position, const QVariant& value)
 bool SqliteStatement::step()
 {
     switch (sqlite3_step(m_stmt)) {
-    case SQLITE_ROW: return true;
-    case SQLITE_DONE: return false;
-    default: fail(QStringLiteral("okuma"));
+    case SQLITE_ROW:
+        return true;
+    case SQLITE_DONE:
+        return false;
+    default:
+        fail(QStringLiteral("okuma"));
     }
 }
 
@@ -100,3 +105,5 @@ QByteArrayView SqliteStatement::utf8(int column) const
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
     return QByteArrayView(text, sqlite3_column_bytes(m_stmt, column));
 }
+
+} // namespace server::store

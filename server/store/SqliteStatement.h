@@ -7,6 +7,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace server::store {
+
 /// A statement prepared through SQLite's own interface on the connection Qt opened: large
 /// reads go through it without a QVariant and a UTF-16 copy per cell. Finalized when it goes,
 /// which must happen before its connection closes. Errors raise a ServerError.
@@ -59,3 +61,5 @@ public:
 private:
     SqliteStatement* m_statement;
 };
+
+} // namespace server::store

@@ -2,19 +2,42 @@
 
 #include <QRegularExpression>
 
+namespace server::store {
+
 QString TextFold::fold(const QString& text)
 {
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case u'ç': case u'Ç': out += u'C'; break;
-        case u'ğ': case u'Ğ': out += u'G'; break;
-        case u'ı': case u'İ': case u'i': out += u'I'; break;
-        case u'ö': case u'Ö': out += u'O'; break;
-        case u'ş': case u'Ş': out += u'S'; break;
-        case u'ü': case u'Ü': out += u'U'; break;
-        default: out += c.toUpper(); break;
+        case u'ç':
+        case u'Ç':
+            out += u'C';
+            break;
+        case u'ğ':
+        case u'Ğ':
+            out += u'G';
+            break;
+        case u'ı':
+        case u'İ':
+        case u'i':
+            out += u'I';
+            break;
+        case u'ö':
+        case u'Ö':
+            out += u'O';
+            break;
+        case u'ş':
+        case u'Ş':
+            out += u'S';
+            break;
+        case u'ü':
+        case u'Ü':
+            out += u'U';
+            break;
+        default:
+            out += c.toUpper();
+            break;
         }
     }
     return out;
@@ -76,3 +99,5 @@ QString TextFold::prefixEnd(const QString& prefix)
     end[end.size() - 1] = QChar(end.at(end.size() - 1).unicode() + 1);
     return end;
 }
+
+} // namespace server::store

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace server::store {
+
 /// Folds Turkish text the way the client's search box does (ş → S, ı → I, ö → O …) and
 /// splits it into the words the stock search matches by prefix.
 class TextFold
@@ -20,3 +22,5 @@ public:
     /// The first text that sorts after every text starting with `prefix`.
     static QString prefixEnd(const QString& prefix);
 };
+
+} // namespace server::store

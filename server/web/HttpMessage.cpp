@@ -2,17 +2,25 @@
 
 #include <QUrl>
 
+namespace server::web {
+
 namespace {
 
 QByteArray reason(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 413: return "Payload Too Large";
-    default: return "Internal Server Error";
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 413:
+        return "Payload Too Large";
+    default:
+        return "Internal Server Error";
     }
 }
 
@@ -72,3 +80,5 @@ HttpParser::State HttpParser::parse(const QByteArray& data, HttpRequest& request
     request.body = data.mid(headEnd + 4, length);
     return State::Complete;
 }
+
+} // namespace server::web

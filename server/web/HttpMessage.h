@@ -5,6 +5,8 @@
 #include <QUrlQuery>
 #include <optional>
 
+namespace server::web {
+
 /// A parsed HTTP/1.1 request.
 struct HttpRequest
 {
@@ -32,7 +34,15 @@ class HttpParser
 public:
     static constexpr qsizetype MaxHead = 16 * 1024;
     static constexpr qsizetype MaxBody = 64 * 1024;
-    enum class State { Incomplete, Complete, Malformed, TooLarge };
+    enum class State
+    {
+        Incomplete,
+        Complete,
+        Malformed,
+        TooLarge
+    };
 
     static State parse(const QByteArray& data, HttpRequest& request);
 };
+
+} // namespace server::web

@@ -6,6 +6,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+namespace server::web {
+
 namespace {
 
 constexpr int IdleTimeoutMs = 10000;
@@ -42,7 +44,8 @@ void HttpServer::incomingConnection(qintptr descriptor)
         buffer->append(socket->readAll());
         HttpRequest request;
         switch (HttpParser::parse(*buffer, request)) {
-        case HttpParser::State::Incomplete: return;
+        case HttpParser::State::Incomplete:
+            return;
         case HttpParser::State::Malformed:
             idle->stop();
             answer(socket, HttpResponse::html(400, QStringLiteral("<h1>400</h1>")));
@@ -56,9 +59,12 @@ void HttpServer::incomingConnection(qintptr descriptor)
             try {
                 answer(socket, m_site.respond(request));
             } catch (const std::exception& e) {
-                answer(socket, HttpResponse::html(500, QString::fromUtf8(e.what()).toHtmlEscaped()));
+                answer(socket,
+                       HttpResponse::html(500, QString::fromUtf8(e.what()).toHtmlEscaped()));
             }
             return;
         }
     });
 }
+
+} // namespace server::web

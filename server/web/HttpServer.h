@@ -2,6 +2,8 @@
 
 #include <QTcpServer>
 
+namespace server::web {
+
 class WebSite;
 
 /// A small HTTP/1.1 server for the web resources: one request per connection, answered and
@@ -17,3 +19,5 @@ protected:
 private:
     WebSite& m_site;
 };
+
+} // namespace server::web

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QFile>
 
+namespace server::web {
+
 namespace {
 
 QString page(const QString& title, const QString& content)
@@ -23,13 +25,13 @@ QString value(const QUrlQuery& q, const char* key)
 }
 
 const char* const formFields[][2] = {
-    {"firmaadi", "Firma Adı"}, {"yetkili", "Yetkili"}, {"adres", "Adres"},
-    {"sehir", "İlçe / Şehir"}, {"telefon", "Telefon"}, {"mail", "E-posta"},
+    {"firmaadi", "Firma Adı"},       {"yetkili", "Yetkili"}, {"adres", "Adres"},
+    {"sehir", "İlçe / Şehir"},       {"telefon", "Telefon"}, {"mail", "E-posta"},
     {"vergi", "Vergi Dairesi / No"}, {"mesaj", "Mesaj"}};
 
 } // namespace
 
-WebSite::WebSite(Database& db, QString installerPath)
+WebSite::WebSite(store::Database& db, QString installerPath)
     : m_db(db), m_installerPath(std::move(installerPath))
 {
 }
@@ -73,9 +75,10 @@ HttpResponse WebSite::picture(const HttpRequest& r)
     bool ok = false;
     const int id = value(r.query, "id").toInt(&ok);
     if (ok) {
-        SqlStatement s = m_db.query(QStringLiteral("SELECT r.VERI FROM STOK s JOIN RESIM r "
-                                                   "ON r.RESIMNO = s.RESIMNO WHERE s.STOKNO = ?"),
-                                    {id});
+        store::SqlStatement s =
+            m_db.query(QStringLiteral("SELECT r.VERI FROM STOK s JOIN RESIM r "
+                                      "ON r.RESIMNO = s.RESIMNO WHERE s.STOKNO = ?"),
+                       {id});
         if (s.next()) {
             HttpResponse out;
             out.contentType = "image/jpeg";
@@ -128,12 +131,12 @@ HttpResponse WebSite::saveRequest(const HttpRequest& r)
         body += key + QStringLiteral(": ") + val + u'\n';
     m_db.exec(QStringLiteral("INSERT INTO POSTA (TARIH, BILGISAYARID, ALICI, KONU, GOVDE) "
                              "VALUES (?, ?, ?, ?, ?)"),
-              {SqlDialect::dateTimeText(QDateTime::currentDateTime()), value(form, "id"),
+              {store::SqlDialect::dateTimeText(QDateTime::currentDateTime()), value(form, "id"),
                QStringLiteral("siparis@otokorvel.com.tr"),
                QStringLiteral("B2B Yeni Kullanıcı İstek (web)"), body});
     CallLog::note(QStringLiteral("web request form stored in the outbox"));
-    return HttpResponse::html(200, page(QStringLiteral("Teşekkürler"),
-                                        QStringLiteral("<p>İsteğiniz alındı.</p>")));
+    return HttpResponse::html(
+        200, page(QStringLiteral("Teşekkürler"), QStringLiteral("<p>İsteğiniz alındı.</p>")));
 }
 
 HttpResponse WebSite::installer()
@@ -146,3 +149,5 @@ HttpResponse WebSite::installer()
     out.body = file.readAll();
     return out;
 }
+
+} // namespace server::web

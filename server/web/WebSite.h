@@ -2,7 +2,11 @@
 
 #include "HttpMessage.h"
 
+namespace server::store {
 class Database;
+} // namespace server::store
+
+namespace server::web {
 
 /// The wholesaler's web resources: the main page, product pictures
 /// ("resimgoster.ashx?id=N"), the card-payment page that shows what it was given
@@ -11,7 +15,7 @@ class Database;
 class WebSite
 {
 public:
-    WebSite(Database& db, QString installerPath);
+    WebSite(store::Database& db, QString installerPath);
     HttpResponse respond(const HttpRequest& request);
 
 private:
@@ -22,6 +26,8 @@ private:
     HttpResponse saveRequest(const HttpRequest& r);
     HttpResponse installer();
 
-    Database& m_db;
+    store::Database& m_db;
     QString m_installerPath;
 };
+
+} // namespace server::web

@@ -24,9 +24,8 @@ WireCodec::Result ServerFixture::call(const QString& method, std::vector<WireVal
     const MethodSignature& signature = command.Signature();
     WireCodec::Result result;
     for (int pos = 0; pos <= signature.resultPosition(); ++pos) {
-        const bool answered = pos == signature.resultPosition()
-                                  ? signature.result != WireTag::Null
-                                  : signature.params[pos].out;
+        const bool answered = pos == signature.resultPosition() ? signature.result != WireTag::Null
+                                                                : signature.params[pos].out;
         if (answered)
             result.values.emplace_back(pos, std::move(command.Parameter(pos)));
     }

@@ -95,7 +95,8 @@ WireCodec::Result WireClient::call(const QString& method, std::vector<WireValue>
     if (!reply)
         throw RemoteError(RemoteError::Kind::Connection, QStringLiteral("connection lost"));
     switch (reply->kind) {
-    case WireCodec::Kind::Result: return WireCodec::decodeResult(reply->body);
+    case WireCodec::Kind::Result:
+        return WireCodec::decodeResult(reply->body);
     case WireCodec::Kind::Error:
         throw RemoteError(RemoteError::Kind::Server, WireCodec::decodeText(reply->body));
     default:

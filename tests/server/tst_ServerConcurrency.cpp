@@ -18,11 +18,13 @@ private:
 
     std::vector<WireValue> add(int carino, int stokno, double qty)
     {
-        return {F::record(salesman), WireValue::int32(carino), WireValue::int32(stokno),
-                WireValue::string("B"), WireValue::string("N"), WireValue::real(qty),
-                WireValue::real(20), WireValue::real(10), WireValue::real(0),
-                WireValue::int32(salesman.Sirano()), WireValue::int32(0), WireValue::real(0),
-                WireValue::real(0), WireValue::real(0)};
+        return {F::record(salesman),      WireValue::int32(carino),
+                WireValue::int32(stokno), WireValue::string("B"),
+                WireValue::string("N"),   WireValue::real(qty),
+                WireValue::real(20),      WireValue::real(10),
+                WireValue::real(0),       WireValue::int32(salesman.Sirano()),
+                WireValue::int32(0),      WireValue::real(0),
+                WireValue::real(0),       WireValue::real(0)};
     }
 
     /// Runs `work(thread, i)` from `threads` threads, `each` times per thread; returns the

@@ -15,10 +15,9 @@ private:
 private slots:
     void initTestCase()
     {
-        f = std::make_unique<ServerFixture>(
-            QStringList{"--fault", "delay:KayanYaziGetir:700", "--fault", "error:SepetVer2:Bakımda",
-                        "--fault", "short-stream:BannerResimVer:48", "--fault", "drop:KargoVer",
-                        "--fault", "refuse:2"});
+        f = std::make_unique<ServerFixture>(QStringList{
+            "--fault", "delay:KayanYaziGetir:700", "--fault", "error:SepetVer2:Bakımda", "--fault",
+            "short-stream:BannerResimVer:48", "--fault", "drop:KargoVer", "--fault", "refuse:2"});
         QVERIFY2(f->started(), qPrintable(f->error()));
     }
 

@@ -13,12 +13,22 @@
 #include <cmath>
 
 using F = ServerFixture;
+using server::methods::MethodTable;
 
 namespace {
 
-WireValue i32(int v) { return WireValue::int32(v); }
-WireValue dbl(double v) { return WireValue::real(v); }
-WireValue str(const QString& v) { return WireValue::string(v); }
+WireValue i32(int v)
+{
+    return WireValue::int32(v);
+}
+WireValue dbl(double v)
+{
+    return WireValue::real(v);
+}
+WireValue str(const QString& v)
+{
+    return WireValue::string(v);
+}
 
 double cascade(double amount, std::initializer_list<double> rates)
 {
@@ -29,8 +39,7 @@ double cascade(double amount, std::initializer_list<double> rates)
     return std::round(amount * 100) / 100;
 }
 
-template <class T>
-T recordOf(const WireValue& v)
+template <class T> T recordOf(const WireValue& v)
 {
     return *JsonRecordReader::read<T>(v.recordJson());
 }
@@ -47,10 +56,11 @@ private:
     TSonucBilgisi bayi, usta, mehmet, ayse;
 
     std::vector<WireValue> cartArgs(const TSonucBilgisi& s, int carino, int stokno, double qty,
-                                     double price, double ind1, int lineOrK)
+                                    double price, double ind1, int lineOrK)
     {
-        return {F::record(s), i32(carino), i32(stokno), str("X"), str("Y"), dbl(qty), dbl(20),
-                dbl(price), dbl(ind1), i32(s.Sirano()), i32(lineOrK), dbl(0), dbl(0), dbl(0)};
+        return {F::record(s), i32(carino), i32(stokno), str("X"),  str("Y"),
+                dbl(qty),     dbl(20),     dbl(price),  dbl(ind1), i32(s.Sirano()),
+                i32(lineOrK), dbl(0),      dbl(0),      dbl(0)};
     }
     DataTable stock(const QString& text, const TSonucBilgisi& s)
     {
@@ -79,11 +89,21 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("active");
         QTest::addColumn<int>("carino");
-        QTest::newRow("salesman") << "DEMO-SATICI" << "MEHMET" << "1111" << 1 << 1 << 0;
-        QTest::newRow("manager") << "DEMO-YONETICI" << "AYSE" << "2222" << 2 << 1 << 0;
-        QTest::newRow("dealer") << "DEMO-BAYI" << "BAYI" << "3333" << 3 << 1 << 1200;
-        QTest::newRow("reduced") << "DEMO-USTA" << "USTA" << "4444" << 4 << 1 << 1201;
-        QTest::newRow("inactive") << "DEMO-PASIF" << "PASIF" << "5555" << 3 << 0 << 1202;
+        QTest::newRow("salesman") << "DEMO-SATICI"
+                                  << "MEHMET"
+                                  << "1111" << 1 << 1 << 0;
+        QTest::newRow("manager") << "DEMO-YONETICI"
+                                 << "AYSE"
+                                 << "2222" << 2 << 1 << 0;
+        QTest::newRow("dealer") << "DEMO-BAYI"
+                                << "BAYI"
+                                << "3333" << 3 << 1 << 1200;
+        QTest::newRow("reduced") << "DEMO-USTA"
+                                 << "USTA"
+                                 << "4444" << 4 << 1 << 1201;
+        QTest::newRow("inactive") << "DEMO-PASIF"
+                                  << "PASIF"
+                                  << "5555" << 3 << 0 << 1202;
     }
     void login()
     {
@@ -208,24 +228,28 @@ private slots:
         DataTable c = cart(1200);
         QCOMPARE(c.rowCount(), 2);
         const int row = F::number(c, "STOKNO", 0) == a ? 0 : 1;
-        const double list = F::number(stock(QStringLiteral("OK-%1").arg(100000 + a), bayi),
-                                      "LISTEFIYAT1", 0);
+        const double list =
+            F::number(stock(QStringLiteral("OK-%1").arg(100000 + a), bayi), "LISTEFIYAT1", 0);
         QCOMPARE(F::number(c, "BIRIMFIYAT", row), list);
         QCOMPARE(F::number(c, "INDIRIMORANI1", row), 30.0);
         QCOMPARE(F::number(c, "TUTAR", row), std::round(list * 300) / 100);
         QVERIFY(qAbs(F::number(c, "NETTUTAR", row) - cascade(list * 3, {30, 10})) < 0.0101);
         QCOMPARE(F::number(c, "INDIRIMTUTAR", row),
-                 std::round((F::number(c, "TUTAR", row) - F::number(c, "NETTUTAR", row)) * 100) / 100);
-        QCOMPARE(F::number(c, "VERGITUTARI", row), std::round(F::number(c, "NETTUTAR", row) * 20) / 100);
+                 std::round((F::number(c, "TUTAR", row) - F::number(c, "NETTUTAR", row)) * 100) /
+                     100);
+        QCOMPARE(F::number(c, "VERGITUTARI", row),
+                 std::round(F::number(c, "NETTUTAR", row) * 20) / 100);
         QCOMPARE(F::number(c, "SEC", row), 1.0);
         QCOMPARE(F::text(c, "VEREN", row), QStringLiteral("BAYI"));
 
         // Changing finds the line by its number; stokno is 0.
         const int lineA = int(F::number(c, "SIRANO", row));
         const int lineB = int(F::number(c, "SIRANO", 1 - row));
-        QCOMPARE(f->result("SepetGuncelle2", cartArgs(bayi, 1200, 0, 5, 1, 0, lineA)).toInt32(), 1);
+        QCOMPARE(f->result("SepetGuncelle2", cartArgs(bayi, 1200, 0, 5, 1, 0, lineA)).toInt32(),
+                 1);
         QCOMPARE(F::number(cart(1200), "MIKTAR", row), 5.0);
-        QCOMPARE(f->result("SepetGuncelle2", cartArgs(bayi, 1200, 0, 5, 1, 0, 999999)).toInt32(), 0);
+        QCOMPARE(f->result("SepetGuncelle2", cartArgs(bayi, 1200, 0, 5, 1, 0, 999999)).toInt32(),
+                 0);
         QCOMPARE(f->result("SepetEkle2", cartArgs(bayi, 1200, a, 0, 1, 0, 0)).toInt32(), 0);
         QCOMPARE(f->result("SepetEkle2", cartArgs(bayi, 1201, a, 1, 1, 0, 0)).toInt32(), 0);
 
@@ -233,8 +257,9 @@ private slots:
         f->call("SepetSecimGuncelle", {i32(lineB), i32(0)});
         f->call("SepetSecimGuncelle", {i32(lineA), i32(0)});
         const auto order = [&](int carrier) {
-            return f->result("SiparisKaydet", {F::record(bayi), i32(1200), i32(1), i32(1),
-                                               str("Test notu"), i32(bayi.Sirano()), i32(carrier)})
+            return f
+                ->result("SiparisKaydet", {F::record(bayi), i32(1200), i32(1), i32(1),
+                                           str("Test notu"), i32(bayi.Sirano()), i32(carrier)})
                 .toBoolean();
         };
         QVERIFY(!order(1)); // nothing marked
@@ -253,14 +278,15 @@ private slots:
         QCOMPARE(F::number(lines, "STOKNO", 0), double(a));
         QCOMPARE(F::number(lines, "MIKTAR", 0), 5.0);
         QCOMPARE(F::number(orders, "TUTAR", 0), F::number(lines, "TUTAR", 0));
-        const auto dip = recordOf<TSiparisDipAyrinti>(
-            f->result("SiparisAytintisiDip", {i32(0), i32(idno)}));
+        const auto dip =
+            recordOf<TSiparisDipAyrinti>(f->result("SiparisAytintisiDip", {i32(0), i32(idno)}));
         QCOMPARE(dip.Durumu(), QStringLiteral("Sipariş Alındı"));
         QCOMPARE(dip.SizinMesaj(), QStringLiteral("Test notu"));
         QCOMPARE(dip.Kargo(), QStringLiteral("YURTİÇİ KARGO"));
         QCOMPARE(dip.Veren(), QStringLiteral("BAYI"));
 
-        QCOMPARE(f->result("SepetSatirSil", {F::record(bayi), i32(lineB), str("B-X")}).toInt32(), 1);
+        QCOMPARE(f->result("SepetSatirSil", {F::record(bayi), i32(lineB), str("B-X")}).toInt32(),
+                 1);
         QCOMPARE(cart(1200).rowCount(), 0);
     }
 
@@ -322,10 +348,13 @@ private slots:
         for (int r = 0; r < b.rowCount(); ++r)
             QVERIFY(F::number(b, "KALAN", r) > 0);
         const auto keys = [&](int r, const TSonucBilgisi& s) {
-            return std::vector<WireValue>{F::record(s), i32(int(F::number(b, "STOK_STOKNO", r))),
+            return std::vector<WireValue>{F::record(s),
+                                          i32(int(F::number(b, "STOK_STOKNO", r))),
                                           i32(int(F::number(b, "SIRANO", r))),
                                           i32(int(F::number(b, "STOKHAR_NO", r))),
-                                          dbl(1), dbl(1), str(F::text(b, "BARKOD", r))};
+                                          dbl(1),
+                                          dbl(1),
+                                          str(F::text(b, "BARKOD", r))};
         };
         QCOMPARE(f->result("BakiyeDegistir", keys(0, usta)).toInt32(), 1);
         DataTable after = f->table("BakiyelerVer2", {i32(1201)});
@@ -370,12 +399,16 @@ private slots:
             f->table("RaporAlinanSiparisler", {F::record(ayse), dbl(from), dbl(to)});
         QVERIFY(orders.rowCount() > 100);
         QVERIFY(orders.indexOf("SATICIADI") >= 0);
-        const DataTable own = f->table("RaporAlinanSiparisler", {F::record(mehmet), dbl(from), dbl(to)});
+        const DataTable own =
+            f->table("RaporAlinanSiparisler", {F::record(mehmet), dbl(from), dbl(to)});
         QVERIFY(own.rowCount() > 0 && own.rowCount() < orders.rowCount());
         for (int r = 0; r < own.rowCount(); ++r)
             QCOMPARE(F::text(own, "SATICIADI", r), QStringLiteral("MEHMET YILMAZ"));
-        QCOMPARE(f->table("RaporAlinanSiparisler", {F::record(bayi), dbl(from), dbl(to)}).rowCount(), 0);
-        const DataTable best = f->table("RaporEnCokSatilanStoklar", {F::record(ayse), dbl(from), dbl(to)});
+        QCOMPARE(
+            f->table("RaporAlinanSiparisler", {F::record(bayi), dbl(from), dbl(to)}).rowCount(),
+            0);
+        const DataTable best =
+            f->table("RaporEnCokSatilanStoklar", {F::record(ayse), dbl(from), dbl(to)});
         QVERIFY(best.rowCount() > 10);
         QVERIFY(F::number(best, "MIKTAR", 0) >= F::number(best, "MIKTAR", best.rowCount() - 1));
         for (int report : {6, 7}) {
@@ -384,10 +417,12 @@ private slots:
             QVERIFY(WireClient::at(r, 8).streamBytes().startsWith("%PDF"));
             QCOMPARE(WireClient::at(r, 7).toInt64(), WireClient::at(r, 8).streamBytes().size());
         }
-        const auto all = f->call("RaporGetir", {i32(6), i32(6), i32(1), i32(0), str("."), dbl(to), dbl(to)});
+        const auto all =
+            f->call("RaporGetir", {i32(6), i32(6), i32(1), i32(0), str("."), dbl(to), dbl(to)});
         QVERIFY(WireClient::at(all, 8).streamBytes().startsWith("%PDF"));
-        QVERIFY_THROWS_EXCEPTION(RemoteError, f->call("RaporGetir", {i32(99), i32(99), i32(1), i32(0),
-                                                                      str("."), dbl(to), dbl(to)}));
+        QVERIFY_THROWS_EXCEPTION(
+            RemoteError,
+            f->call("RaporGetir", {i32(99), i32(99), i32(1), i32(0), str("."), dbl(to), dbl(to)}));
     }
 
     void salesmanDesk()
@@ -400,14 +435,16 @@ private slots:
         QCOMPARE(f->table("CariAra", {F::record(ayse), str("")}).rowCount(), 200);
         QCOMPARE(f->table("CariAra", {F::record(bayi), str("")}).rowCount(), 0);
         const DataTable carts = f->table("CariSepetVer", {F::record(ayse), i32(1)});
-        QCOMPARE(double(carts.rowCount()), double(f->result("SepetSayisi", {F::record(ayse)}).toInt32()));
+        QCOMPARE(double(carts.rowCount()),
+                 double(f->result("SepetSayisi", {F::record(ayse)}).toInt32()));
         for (int r = 0; r < carts.rowCount(); ++r)
             QVERIFY(F::number(carts, "SEPET", r) > 0);
         const DataTable received = f->table("CariSepetVer", {F::record(ayse), i32(2)});
         double alindi = 0;
         for (int r = 0; r < received.rowCount(); ++r)
             alindi += F::number(received, "ALINDI", r);
-        const auto counts = recordOf<TTusSonuclari>(f->result("TusSonuclariVer", {F::record(ayse)}));
+        const auto counts =
+            recordOf<TTusSonuclari>(f->result("TusSonuclariVer", {F::record(ayse)}));
         QCOMPARE(double(counts.Alindi()), alindi);
         QVERIFY(counts.SevkEdildi() > 0 && counts.ParcaliHazirlandi() > 0);
     }

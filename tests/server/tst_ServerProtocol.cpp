@@ -12,10 +12,7 @@ class tst_ServerProtocol : public QObject
 private:
     std::unique_ptr<ServerFixture> f;
 
-    void expectServing()
-    {
-        QCOMPARE(f->result("AcilisReklamAdet", {}).toInt32(), 3);
-    }
+    void expectServing() { QCOMPARE(f->result("AcilisReklamAdet", {}).toInt32(), 3); }
     void expectClosedWith(WireClient& c, WireCodec::Kind kind)
     {
         const auto m = c.read();
@@ -80,8 +77,8 @@ private slots:
         QTest::newRow("unknown flag") << frame(4, "x", 1, 6);
         QTest::newRow("server kind from client") << frame(5, QByteArray(2, '\0'), 2);
         QTest::newRow("truncated call") << frame(4, QByteArray("\x05\x00TSer", 6), 6);
-        QTest::newRow("second hello") << frame(1, WireCodec::encodeHello({}), 
-                                               quint32(WireCodec::encodeHello({}).size()));
+        QTest::newRow("second hello")
+            << frame(1, WireCodec::encodeHello({}), quint32(WireCodec::encodeHello({}).size()));
     }
     void badMessages()
     {
@@ -155,7 +152,8 @@ private slots:
         QVERIFY(c.open());
         for (int i = 0; i < 5; ++i)
             QCOMPARE(WireClient::at(c.call("AcilisReklamAdet", {}), 0).toInt32(), 3);
-        QVERIFY_THROWS_EXCEPTION(RemoteError, c.call("SepetSecimGuncelle", {WireValue::int32(-5), WireValue::int32(1)}));
+        QVERIFY_THROWS_EXCEPTION(RemoteError, c.call("SepetSecimGuncelle",
+                                                     {WireValue::int32(-5), WireValue::int32(1)}));
         QCOMPARE(int(c.lastMessage().kind), int(WireCodec::Kind::Error));
         QCOMPARE(WireClient::at(c.call("AcilisReklamAdet", {}), 0).toInt32(), 3);
     }

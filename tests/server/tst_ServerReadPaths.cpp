@@ -6,6 +6,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using server::ServerError;
+using server::demo::DemoSeeder;
+using server::methods::StockTable;
+using server::store::Database;
+using server::store::DatabaseSettings;
+using server::store::PriceMath;
+using server::store::SqliteRows;
+using server::store::SqlStatement;
+
 namespace {
 
 QString stockSql(const QString& condition)
@@ -19,7 +28,10 @@ QString difference(const DataTable& a, const DataTable& b)
 {
     if (a.columnCount() != b.columnCount() || a.rowCount() != b.rowCount())
         return QStringLiteral("shape %1x%2 against %3x%4")
-            .arg(a.rowCount()).arg(a.columnCount()).arg(b.rowCount()).arg(b.columnCount());
+            .arg(a.rowCount())
+            .arg(a.columnCount())
+            .arg(b.rowCount())
+            .arg(b.columnCount());
     for (int c = 0; c < a.columnCount(); ++c) {
         const DataColumn& x = a.column(c);
         const DataColumn& y = b.column(c);
@@ -28,7 +40,9 @@ QString difference(const DataTable& a, const DataTable& b)
         for (int r = 0; r < x.rowCount(); ++r) {
             if (x.isNull(r) != y.isNull(r) || x.valueAt(r) != y.valueAt(r))
                 return QStringLiteral("%1, row %2: '%3' against '%4'")
-                    .arg(x.name()).arg(r).arg(x.stringAt(r), y.stringAt(r));
+                    .arg(x.name())
+                    .arg(r)
+                    .arg(x.stringAt(r), y.stringAt(r));
         }
     }
     return {};
@@ -69,15 +83,18 @@ private slots:
             << QVariantList{QStringLiteral("BOSCH"), QStringLiteral("BOSCI")};
         QTest::newRow("campaign") << stockSql(QStringLiteral("WHERE s.KAMPANYA = 1"))
                                   << QVariantList{};
-        QTest::newRow("nothing found") << stockSql(QStringLiteral("WHERE s.STOKNO < ?"))
-                                       << QVariantList{0};
+        QTest::newRow("nothing found")
+            << stockSql(QStringLiteral("WHERE s.STOKNO < ?")) << QVariantList{0};
     }
     void bothPathsGiveTheSameTable()
     {
         QFETCH(QString, sql);
         QFETCH(QVariantList, binds);
-        const struct { PriceMath::Rates rates; bool quantities; } customers[] = {
-            {{30, 10, 5, 2}, true}, {{0, 0, 0, 0}, false}};
+        const struct
+        {
+            PriceMath::Rates rates;
+            bool quantities;
+        } customers[] = {{{30, 10, 5, 2}, true}, {{0, 0, 0, 0}, false}};
         for (const auto& customer : customers) {
             StockTable generic(customer.rates, customer.quantities);
             StockTable fast(customer.rates, customer.quantities);

@@ -10,6 +10,15 @@
 #include <QPainter>
 #include <QtTest>
 
+using server::documents::GifEncoder;
+using server::faults::FaultPlan;
+using server::protocol::FrameBuilder;
+using server::store::LineAmounts;
+using server::store::PriceMath;
+using server::store::TextFold;
+using server::web::HttpParser;
+using server::web::HttpRequest;
+
 /// The server's pure pieces: price arithmetic, Turkish folding, fault specs, the GIF
 /// encoder, the HTTP request parser and the framing of answers.
 class tst_ServerUnits : public QObject
@@ -84,9 +93,8 @@ private slots:
     void faultPlanAnswers()
     {
         QString error;
-        auto plan = FaultPlan::parse({"refuse:2", "error:SepetVer2:Kapalı: bakım",
-                                      "short-stream:ResimVer5:48"},
-                                     error);
+        auto plan = FaultPlan::parse(
+            {"refuse:2", "error:SepetVer2:Kapalı: bakım", "short-stream:ResimVer5:48"}, error);
         QVERIFY(plan);
         QVERIFY(plan->refuseConnection());
         QVERIFY(plan->refuseConnection());
@@ -121,7 +129,8 @@ private slots:
         QImage img(300, 300, QImage::Format_RGB32);
         for (int y = 0; y < 300; ++y)
             for (int x = 0; x < 300; ++x)
-                img.setPixel(x, y, qRgb(x % 6 * 51, y % 6 * 51, (x ^ y) % 6 * 51)); // palette colours
+                img.setPixel(x, y,
+                             qRgb(x % 6 * 51, y % 6 * 51, (x ^ y) % 6 * 51)); // palette colours
         const QImage back = QImage::fromData(GifEncoder::encode({img}, 0), "GIF");
         QCOMPARE(back.size(), img.size());
         QCOMPARE(QColor(back.pixel(299, 299)), QColor(img.pixel(299, 299)));
@@ -133,12 +142,16 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("state");
         using S = HttpParser::State;
-        QTest::newRow("get") << QByteArray("GET /a?id=1 HTTP/1.1\r\nHost: x\r\n\r\n") << int(S::Complete);
+        QTest::newRow("get") << QByteArray("GET /a?id=1 HTTP/1.1\r\nHost: x\r\n\r\n")
+                             << int(S::Complete);
         QTest::newRow("incomplete") << QByteArray("GET / HTTP/1.1\r\n") << int(S::Incomplete);
         QTest::newRow("garbage") << QByteArray("\x01\x02 nonsense\r\n\r\n") << int(S::Malformed);
-        QTest::newRow("bad header") << QByteArray("GET / HTTP/1.1\r\nnocolon\r\n\r\n") << int(S::Malformed);
-        QTest::newRow("body waits") << QByteArray("POST / HTTP/1.1\r\nContent-Length: 5\r\n\r\nab") << int(S::Incomplete);
-        QTest::newRow("body too large") << QByteArray("POST / HTTP/1.1\r\nContent-Length: 999999\r\n\r\n") << int(S::TooLarge);
+        QTest::newRow("bad header")
+            << QByteArray("GET / HTTP/1.1\r\nnocolon\r\n\r\n") << int(S::Malformed);
+        QTest::newRow("body waits")
+            << QByteArray("POST / HTTP/1.1\r\nContent-Length: 5\r\n\r\nab") << int(S::Incomplete);
+        QTest::newRow("body too large")
+            << QByteArray("POST / HTTP/1.1\r\nContent-Length: 999999\r\n\r\n") << int(S::TooLarge);
         QTest::newRow("head too large") << QByteArray(20000, 'a') << int(S::TooLarge);
     }
     void httpParser()

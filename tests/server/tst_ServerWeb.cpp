@@ -82,8 +82,8 @@ private slots:
 
     void paymentPageShowsItsParametersEscaped()
     {
-        const Reply r = get(QStringLiteral(
-            "/nivakart.html?carino=1200&sube=MERKEZ&firmasi=A&B%20Oto%20%3Cb%3E&bakiye=1.234,50%20TL"));
+        const Reply r = get(QStringLiteral("/nivakart.html?carino=1200&sube=MERKEZ&firmasi=A&B%"
+                                           "20Oto%20%3Cb%3E&bakiye=1.234,50%20TL"));
         QCOMPARE(r.status, 200);
         QVERIFY(r.body.contains("1200"));
         QVERIFY(r.body.contains("MERKEZ"));
@@ -94,7 +94,8 @@ private slots:
 
     void requestFormAndPost()
     {
-        const Reply form = get(QStringLiteral("/formmailgonder.aspx?carino=0&kullanici=%20&id=PC-1"));
+        const Reply form =
+            get(QStringLiteral("/formmailgonder.aspx?carino=0&kullanici=%20&id=PC-1"));
         QCOMPARE(form.status, 200);
         QVERIFY(form.body.contains("<form"));
         QVERIFY(form.body.contains("PC-1"));
@@ -119,7 +120,8 @@ private slots:
         QTest::newRow("unknown page") << QByteArray("GET /yok.html HTTP/1.1\r\n\r\n") << 404;
         QTest::newRow("malformed") << QByteArray("HELLO\r\n\r\n") << 400;
         QTest::newRow("method") << QByteArray("DELETE / HTTP/1.1\r\n\r\n") << 405;
-        QTest::newRow("huge body") << QByteArray("POST / HTTP/1.1\r\nContent-Length: 9999999\r\n\r\n") << 413;
+        QTest::newRow("huge body")
+            << QByteArray("POST / HTTP/1.1\r\nContent-Length: 9999999\r\n\r\n") << 413;
     }
     void errors()
     {
