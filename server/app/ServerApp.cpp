@@ -112,7 +112,7 @@ int ServerApp::bindWorkstation(const QString& id, const QString& userName)
             fail(QStringLiteral("no user named '%1'").arg(userName));
             return 1;
         }
-        const int userNo = user.toInt(0);
+        const int userNo = user.toInt(u"SIRANO");
         m_db->writeTransaction([&] {
             m_db->exec(QStringLiteral("DELETE FROM ISTASYON WHERE BILGISAYARID = ?"), {id});
             m_db->exec(

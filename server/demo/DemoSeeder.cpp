@@ -273,10 +273,17 @@ void DemoSeeder::orders(int carino, int index)
                                          ? std::floor(qty / 2)
                                          : 0;
             const double* d = discountSets[(carino - FirstAccount) % std::size(discountSets)];
-            store::OrderSql::insertLine(m_db, idno, l, {stock[0], stock[1], stock[4], stock[21]},
-                                        qty, delivered, stock[22].toDouble(),
-                                        {d[0], d[1], d[2], d[3]},
-                                        store::SqlDialect::dateTimeText(when.addSecs(-3600)));
+            const store::OrderSql::Line line{
+                .stokno = stock[StockGenerator::Stokno].toInt(),
+                .barcode = stock[StockGenerator::Barkod].toString(),
+                .name = stock[StockGenerator::Adi].toString(),
+                .vat = stock[StockGenerator::Kdv].toDouble(),
+                .quantity = qty,
+                .delivered = delivered,
+                .price = stock[StockGenerator::ListeFiyat].toDouble(),
+                .rates = {d[0], d[1], d[2], d[3]},
+                .cartTime = store::SqlDialect::dateTimeText(when.addSecs(-3600))};
+            store::OrderSql::insertLine(m_db, idno, l, line);
         }
     }
 }
@@ -298,7 +305,7 @@ void DemoSeeder::invoices(int carino, int index)
         for (int l = random(2, 5); l > 0; --l) {
             const QVariantList stock = StockGenerator::row(randomStock());
             const double qty = random(1, 10);
-            const double price = stock[22].toDouble();
+            const double price = stock[StockGenerator::ListeFiyat].toDouble();
             const double* d = discountSets[index % std::size(discountSets)];
             const store::LineAmounts a =
                 store::PriceMath::line(qty, price, {d[0], d[1], 0, 0}, 20);
@@ -307,8 +314,8 @@ void DemoSeeder::invoices(int carino, int index)
                                "BIRIMFIYAT, IND1, IND2, TUTAR, INDIRIMTUTAR, NETTUTAR, "
                                "VERGITUTARI, ACIKLAMA) VALUES (?, ?, ?, ?, 20, ?, ?, ?, ?, ?, "
                                "?, ?, '')"),
-                {m_nextInvoiceLine++, idno, stock[0], qty, price, d[0], d[1], a.gross, a.discount,
-                 a.net, a.vat});
+                {m_nextInvoiceLine++, idno, stock[StockGenerator::Stokno], qty, price, d[0], d[1],
+                 a.gross, a.discount, a.net, a.vat});
             total += a.net + a.vat;
         }
         m_db.exec(QStringLiteral("INSERT INTO CARIHAREKET (SIRANO, CARINO, TARIH, TURADI, EVRAK, "
@@ -368,8 +375,10 @@ void DemoSeeder::cart(int carino, int lines)
             QStringLiteral("INSERT INTO SEPET (CARINO, STOKNO, BARKOD, STOKADI, MIKTAR, KDV, "
                            "BIRIMFIYAT, IND1, IND2, IND3, IND4, VERENID, KAMPANYA, SEC, TARIH) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"),
-            {carino, stock[0], stock[1], stock[4], double(random(1, 8)), stock[21], stock[22],
-             d[0], d[1], d[2], d[3], carino == FirstAccount ? 3 : 1, l == lines - 1 ? 0 : 1,
+            {carino, stock[StockGenerator::Stokno], stock[StockGenerator::Barkod],
+             stock[StockGenerator::Adi], double(random(1, 8)), stock[StockGenerator::Kdv],
+             stock[StockGenerator::ListeFiyat], d[0], d[1], d[2], d[3],
+             carino == FirstAccount ? 3 : 1, l == lines - 1 ? 0 : 1,
              store::SqlDialect::dateTimeText(QDateTime(m_today.addDays(-l), QTime(10, 5 * l)))});
     }
 }

@@ -103,6 +103,14 @@ int status(std::uint64_t h)
     return r < 55 ? 1 : r < 65 ? 0 : r < 73 ? 2 : r < 83 ? 3 : r < 90 ? 4 : 5;
 }
 
+const char* const columnNames[StockGenerator::ColumnCount] = {
+    "STOKNO",      "BARKOD",    "BARKODNO", "FINISHKOD", "ADI",           "DIGERADI",
+    "URETICIKODU", "OEMNO",     "OEM1",     "OEM2",      "OEM3",          "OEM4",
+    "MARKA",       "MODEL",     "ANAGRUP",  "ALTGRUP",   "OZELKOD",       "DPKOD",
+    "PKOD",        "DEPARTMAN", "BIRIM",    "KDV",       "LISTEFIYAT",    "KAMPFIYAT",
+    "YENI",        "KAMPANYA",  "DURUM",    "KALAN",     "ALINANSIPARIS", "VERILENSIPARIS",
+    "RESIMNO"};
+
 } // namespace
 
 int StockGenerator::partKinds()
@@ -127,11 +135,10 @@ QString StockGenerator::brand(int stokno)
 
 QString StockGenerator::columns()
 {
-    return QStringLiteral(
-        "STOKNO, BARKOD, BARKODNO, FINISHKOD, ADI, DIGERADI, URETICIKODU, OEMNO, OEM1, OEM2,"
-        " OEM3, OEM4, MARKA, MODEL, ANAGRUP, ALTGRUP, OZELKOD, DPKOD, PKOD, DEPARTMAN, BIRIM,"
-        " KDV, LISTEFIYAT, KAMPFIYAT, YENI, KAMPANYA, DURUM, KALAN, ALINANSIPARIS,"
-        " VERILENSIPARIS, RESIMNO");
+    QStringList names;
+    for (const char* name : columnNames)
+        names << QString::fromLatin1(name);
+    return names.join(QStringLiteral(", "));
 }
 
 QVariantList StockGenerator::row(int stokno)
@@ -182,11 +189,11 @@ QVariantList StockGenerator::row(int stokno)
 
 QString StockGenerator::searchText(const QVariantList& r)
 {
-    // FINISHKOD, BARKOD, ADI, OEM numbers, MARKA, MODEL, URETICIKODU.
-    return QStringList{r[3].toString(),  r[1].toString(),  r[4].toString(),  r[7].toString(),
-                       r[8].toString(),  r[9].toString(),  r[10].toString(), r[11].toString(),
-                       r[12].toString(), r[13].toString(), r[6].toString()}
-        .join(u' ');
+    QStringList texts;
+    for (const Column c :
+         {FinishKod, Barkod, Adi, OemNo, Oem1, Oem2, Oem3, Oem4, Marka, Model, UreticiKodu})
+        texts << r[c].toString();
+    return texts.join(u' ');
 }
 
 } // namespace server::demo

@@ -12,6 +12,43 @@ class StockGenerator
 {
 public:
     static constexpr int BrandCount = 10;
+    /// Positions in a row, in the order of `columns()`.
+    enum Column
+    {
+        Stokno,
+        Barkod,
+        BarkodNo,
+        FinishKod,
+        Adi,
+        DigerAdi,
+        UreticiKodu,
+        OemNo,
+        Oem1,
+        Oem2,
+        Oem3,
+        Oem4,
+        Marka,
+        Model,
+        AnaGrup,
+        AltGrup,
+        OzelKod,
+        DpKod,
+        PKod,
+        Departman,
+        Birim,
+        Kdv,
+        ListeFiyat,
+        KampFiyat,
+        Yeni,
+        Kampanya,
+        Durum,
+        Kalan,
+        AlinanSiparis,
+        VerilenSiparis,
+        ResimNo,
+        ColumnCount
+    };
+
     /// Number of part kinds; items with a picture share their part kind's picture.
     static int partKinds();
     static QString partName(int kind);

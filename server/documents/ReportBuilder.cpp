@@ -45,7 +45,7 @@ QString ReportBuilder::accountTitle(int carino)
         m_db.query(QStringLiteral("SELECT CARIKOD, CARIADI FROM CARI WHERE CARINO = ?"), {carino});
     if (!s.next())
         throw ServerError(QStringLiteral("Cari bulunamadı: %1").arg(carino));
-    return s.toString(0) + QStringLiteral(" — ") + s.toString(1);
+    return s.toString(u"CARIKOD") + QStringLiteral(" — ") + s.toString(u"CARIADI");
 }
 
 void ReportBuilder::accountSummary(PdfDocument& pdf, const Request& r)
@@ -59,10 +59,12 @@ void ReportBuilder::accountSummary(PdfDocument& pdf, const Request& r)
     QList<QStringList> rows;
     double balance = 0;
     while (s.next()) {
-        balance += s.toDouble(3) - s.toDouble(4);
-        rows.append({store::SqlDialect::toDateTime(s.value(0)).toString(u"dd.MM.yyyy"),
-                     s.toString(1), s.toString(2), Money::text(s.toDouble(3)),
-                     Money::text(s.toDouble(4)), Money::text(store::PriceMath::round2(balance))});
+        const double debit = s.toDouble(u"BORC");
+        const double credit = s.toDouble(u"ALACAK");
+        balance += debit - credit;
+        rows.append({store::SqlDialect::toDateTime(s.value(u"TARIH")).toString(u"dd.MM.yyyy"),
+                     s.toString(u"TURADI"), s.toString(u"EVRAK"), Money::text(debit),
+                     Money::text(credit), Money::text(store::PriceMath::round2(balance))});
     }
     pdf.addTable({QStringLiteral("Tarih"), QStringLiteral("Tür"), QStringLiteral("Evrak"),
                   QStringLiteral("Borç"), QStringLiteral("Alacak"), QStringLiteral("Bakiye")},
@@ -76,18 +78,21 @@ void ReportBuilder::receivables(PdfDocument& pdf, const Request& r)
     pdf.addLine(QStringLiteral("Tarih: %1   Temsilci: %2")
                     .arg(dateText(r.from),
                          r.salesmanName == u"." ? QStringLiteral("Tümü") : r.salesmanName));
-    store::SqlStatement s = m_db.query(
-        QStringLiteral("SELECT c.CARIKOD, c.CARIADI, sa.ADI, COALESCE(SUM(h.BORC - h.ALACAK), 0)"
-                       " FROM CARI c LEFT JOIN SATICI sa ON sa.SATICINO = c.SATICINO"
-                       " JOIN CARIHAREKET h ON h.CARINO = c.CARINO AND h.TARIH <= ?"
-                       " WHERE (? = '.' OR sa.ADI = ?)"
-                       " GROUP BY c.CARIKOD, c.CARIADI, sa.ADI ORDER BY c.CARIKOD"),
-        {store::SqlDialect::dateText(r.from), r.salesmanName, r.salesmanName});
+    store::SqlStatement s =
+        m_db.query(QStringLiteral("SELECT c.CARIKOD, c.CARIADI, sa.ADI AS SATICIADI,"
+                                  " COALESCE(SUM(h.BORC - h.ALACAK), 0) AS BAKIYE"
+                                  " FROM CARI c LEFT JOIN SATICI sa ON sa.SATICINO = c.SATICINO"
+                                  " JOIN CARIHAREKET h ON h.CARINO = c.CARINO AND h.TARIH <= ?"
+                                  " WHERE (? = '.' OR sa.ADI = ?)"
+                                  " GROUP BY c.CARIKOD, c.CARIADI, sa.ADI ORDER BY c.CARIKOD"),
+                   {store::SqlDialect::dateText(r.from), r.salesmanName, r.salesmanName});
     QList<QStringList> rows;
     double total = 0;
     while (s.next()) {
-        total += s.toDouble(3);
-        rows.append({s.toString(0), s.toString(1), s.toString(2), Money::text(s.toDouble(3))});
+        const double balance = s.toDouble(u"BAKIYE");
+        total += balance;
+        rows.append({s.toString(u"CARIKOD"), s.toString(u"CARIADI"), s.toString(u"SATICIADI"),
+                     Money::text(balance)});
     }
     pdf.addTable({QStringLiteral("Cari Kod"), QStringLiteral("Cari Adı"),
                   QStringLiteral("Temsilci"), QStringLiteral("Bakiye")},
@@ -108,9 +113,9 @@ void ReportBuilder::salesTable(PdfDocument& pdf, const Request& r)
         {r.carino, store::SqlDialect::dateText(r.from), store::SqlDialect::dateText(r.to)});
     QMap<QString, std::pair<double, double>> months;
     while (s.next()) {
-        auto& m = months[store::SqlDialect::toDateTime(s.value(0)).toString(u"yyyy-MM")];
-        m.first += s.toDouble(1);
-        m.second += s.toDouble(2);
+        auto& m = months[store::SqlDialect::toDateTime(s.value(u"TARIH")).toString(u"yyyy-MM")];
+        m.first += s.toDouble(u"BORC");
+        m.second += s.toDouble(u"ALACAK");
     }
     QList<QStringList> rows;
     for (auto it = months.cbegin(); it != months.cend(); ++it)

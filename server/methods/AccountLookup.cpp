@@ -8,12 +8,9 @@ store::PriceMath::Rates AccountLookup::rates(store::Database& db, int carino)
 {
     store::SqlStatement s = db.query(
         QStringLiteral("SELECT IND1, IND2, IND3, IND4 FROM CARI WHERE CARINO = ?"), {carino});
-    store::PriceMath::Rates r{0, 0, 0, 0};
-    if (s.next()) {
-        for (int i = 0; i < 4; ++i)
-            r[i] = s.toDouble(i);
-    }
-    return r;
+    if (!s.next())
+        return {0, 0, 0, 0};
+    return {s.toDouble(u"IND1"), s.toDouble(u"IND2"), s.toDouble(u"IND3"), s.toDouble(u"IND4")};
 }
 
 bool AccountLookup::exists(store::Database& db, int carino)
@@ -25,10 +22,11 @@ bool AccountLookup::exists(store::Database& db, int carino)
 
 double AccountLookup::balance(store::Database& db, int carino)
 {
-    store::SqlStatement s = db.query(QStringLiteral("SELECT COALESCE(SUM(BORC - ALACAK), 0) "
-                                                    "FROM CARIHAREKET WHERE CARINO = ?"),
-                                     {carino});
-    return s.next() ? store::PriceMath::round2(s.toDouble(0)) : 0.0;
+    store::SqlStatement s =
+        db.query(QStringLiteral("SELECT COALESCE(SUM(BORC - ALACAK), 0) AS BAKIYE "
+                                "FROM CARIHAREKET WHERE CARINO = ?"),
+                 {carino});
+    return s.next() ? store::PriceMath::round2(s.toDouble(u"BAKIYE")) : 0.0;
 }
 
 std::optional<UserInfo> AccountLookup::user(store::Database& db, int userNo)
@@ -39,7 +37,8 @@ std::optional<UserInfo> AccountLookup::user(store::Database& db, int userNo)
                  {userNo});
     if (!s.next())
         return std::nullopt;
-    return UserInfo{userNo, s.toString(0), s.toInt(1), s.toInt(2), s.toInt(3)};
+    return UserInfo{userNo, s.toString(u"ADI"), s.toInt(u"MUSTERITIPI"), s.toInt(u"CARINO"),
+                    s.toInt(u"SATICINO")};
 }
 
 int AccountLookup::salesmanScope(store::Database& db, int userNo)

@@ -31,9 +31,10 @@ std::pair<double, int> overdue(store::Database& db, int carino)
     QList<std::pair<double, QDate>> debits;
     double credit = 0;
     while (s.next()) {
-        credit += s.toDouble(1);
-        if (s.toDouble(0) > 0)
-            debits.append({s.toDouble(0), store::SqlDialect::toDateTime(s.value(2)).date()});
+        credit += s.toDouble(u"ALACAK");
+        const double debit = s.toDouble(u"BORC");
+        if (debit > 0)
+            debits.append({debit, store::SqlDialect::toDateTime(s.value(u"VADE")).date()});
     }
     const QDate today = QDate::currentDate();
     double amount = 0;
@@ -149,7 +150,7 @@ WireCodec::Result AccountMethods::SanalposSiranoVer(MethodContext& ctx, const Ca
 {
     store::SqlStatement s = ctx.db.query(
         QStringLiteral("SELECT SANALPOSNO FROM TAHSILAT WHERE IDNO = ?"), {a.integer(0)});
-    return a.result(WireValue::int32(s.next() ? s.toInt(0) : 0));
+    return a.result(WireValue::int32(s.next() ? s.toInt(u"SANALPOSNO") : 0));
 }
 
 // The card-payment receipt as a PDF document; no bytes for an unknown payment.
@@ -164,15 +165,16 @@ WireCodec::Result AccountMethods::SAnalPosPdfVer(MethodContext& ctx, const CallA
         return a.stream({});
     documents::PdfDocument pdf(QStringLiteral("Sanal POS Ödeme Dekontu"));
     pdf.addTable({QStringLiteral("Bilgi"), QStringLiteral("Değer")},
-                 {{QStringLiteral("İşlem No"), s.toString(0)},
+                 {{QStringLiteral("İşlem No"), s.toString(u"SIRANO")},
                   {QStringLiteral("Tarih"),
-                   store::SqlDialect::toDateTime(s.value(1)).toString(u"dd.MM.yyyy HH:mm")},
-                  {QStringLiteral("Cari"), s.toString(7) + QStringLiteral(" ") + s.toString(8)},
-                  {QStringLiteral("Kart Sahibi"), s.toString(4)},
-                  {QStringLiteral("Kart No"), s.toString(3)},
-                  {QStringLiteral("Taksit"), s.toString(6)},
-                  {QStringLiteral("Onay Kodu"), s.toString(5)},
-                  {QStringLiteral("Tutar"), documents::Money::text(s.toDouble(2))}});
+                   store::SqlDialect::toDateTime(s.value(u"TARIH")).toString(u"dd.MM.yyyy HH:mm")},
+                  {QStringLiteral("Cari"),
+                   s.toString(u"CARIKOD") + QStringLiteral(" ") + s.toString(u"CARIADI")},
+                  {QStringLiteral("Kart Sahibi"), s.toString(u"KARTSAHIBI")},
+                  {QStringLiteral("Kart No"), s.toString(u"KARTNO")},
+                  {QStringLiteral("Taksit"), s.toString(u"TAKSIT")},
+                  {QStringLiteral("Onay Kodu"), s.toString(u"ONAYKODU")},
+                  {QStringLiteral("Tutar"), documents::Money::text(s.toDouble(u"TUTAR"))}});
     pdf.addLine(QStringLiteral("Ödemeniz için teşekkür ederiz."));
     return a.stream(pdf.render());
 }

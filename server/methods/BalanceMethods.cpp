@@ -33,7 +33,7 @@ std::optional<BalanceLine> findLine(store::Database& db, const CallArgs& a)
         {a.integer(2), a.integer(3), session.CARINO(), a.integer(1), a.integer(1)});
     if (!s.next())
         return std::nullopt;
-    return BalanceLine{s.toInt(0), s.toDouble(1), s.toDouble(2)};
+    return BalanceLine{s.toInt(u"SIRANO"), s.toDouble(u"MIKTAR"), s.toDouble(u"TESLIMEDILEN")};
 }
 
 void logChange(store::Database& db, const CallArgs& a, int line, const char* what, double before,

@@ -50,8 +50,9 @@ bool CartLine::applyServerPrice(store::Database& db)
                                      {stokno});
     if (!s.next())
         return false;
-    const bool campaign = s.toInt(2) == 1 && s.toDouble(1) > 0;
-    price = campaign ? s.toDouble(1) : s.toDouble(0);
+    const double campaignPrice = s.toDouble(u"KAMPFIYAT");
+    const bool campaign = s.toInt(u"KAMPANYA") == 1 && campaignPrice > 0;
+    price = campaign ? campaignPrice : s.toDouble(u"LISTEFIYAT");
     rates = campaign ? store::PriceMath::Rates{0, 0, 0, 0} : AccountLookup::rates(db, carino);
     return true;
 }

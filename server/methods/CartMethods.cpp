@@ -29,11 +29,15 @@ const QString cartSelect = QStringLiteral(
 /// net unit price, the discount text, and the time the line was put in.
 void appendAmounts(DataTable& t)
 {
-    const auto& qty = t.column(t.indexOf(QStringLiteral("MIKTAR")));
-    const auto& price = t.column(t.indexOf(QStringLiteral("BIRIMFIYAT")));
-    const auto& vat = t.column(t.indexOf(QStringLiteral("KDV")));
-    const auto& when = t.column(t.indexOf(QStringLiteral("VERILISTARIHI")));
-    const int rate1 = t.indexOf(QStringLiteral("INDIRIMORANI1"));
+    const auto column = [&t](const char* name) -> const DataColumn& {
+        return t.column(t.indexOf(QString::fromLatin1(name)));
+    };
+    const DataColumn& qty = column("MIKTAR");
+    const DataColumn& price = column("BIRIMFIYAT");
+    const DataColumn& vat = column("KDV");
+    const DataColumn& when = column("VERILISTARIHI");
+    const DataColumn* rateColumns[] = {&column("INDIRIMORANI1"), &column("INDIRIMORANI2"),
+                                       &column("INDIRIMORANI3"), &column("INDIRIMORANI4")};
     DataColumn gross(QStringLiteral("TUTAR"), FieldType::Float);
     DataColumn discount(QStringLiteral("INDIRIMTUTAR"), FieldType::Float);
     DataColumn net(QStringLiteral("NETTUTAR"), FieldType::Float);
@@ -44,7 +48,7 @@ void appendAmounts(DataTable& t)
     for (int r = 0; r < t.rowCount(); ++r) {
         store::PriceMath::Rates rates;
         for (int i = 0; i < 4; ++i)
-            rates[i] = t.column(rate1 + i).doubleAt(r);
+            rates[i] = rateColumns[i]->doubleAt(r);
         const store::LineAmounts a =
             store::PriceMath::line(qty.doubleAt(r), price.doubleAt(r), rates, vat.doubleAt(r));
         gross.appendDouble(a.gross);
@@ -106,7 +110,10 @@ WireCodec::Result CartMethods::SepetEkle2(MethodContext& ctx, const CallArgs& a)
             {line->stokno});
         if (!stock.next())
             return;
-        const QVariantList item{stock.value(0), stock.value(1), stock.value(2), stock.value(3)};
+        const QVariant barcode = stock.value(u"BARKOD");
+        const QVariant name = stock.value(u"ADI");
+        const QVariant vat = stock.value(u"KDV");
+        const QVariant campaign = stock.value(u"KAMPANYA");
         const int merged = ctx.db.exec(
             QStringLiteral("UPDATE SEPET SET MIKTAR = MIKTAR + ? WHERE CARINO = ? AND STOKNO = ?"),
             {line->quantity, line->carino, line->stokno});
@@ -115,9 +122,9 @@ WireCodec::Result CartMethods::SepetEkle2(MethodContext& ctx, const CallArgs& a)
                             "INSERT INTO SEPET (CARINO, STOKNO, BARKOD, STOKADI, MIKTAR, KDV, "
                             "BIRIMFIYAT, IND1, IND2, IND3, IND4, VERENID, KAMPANYA, SEC, TARIH) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?)"),
-                        {line->carino, line->stokno, item[0], item[1], line->quantity, item[2],
+                        {line->carino, line->stokno, barcode, name, line->quantity, vat,
                          line->price, line->rates[0], line->rates[1], line->rates[2],
-                         line->rates[3], user.number, item[3], now()});
+                         line->rates[3], user.number, campaign, now()});
         }
         added = 1;
     });

@@ -75,7 +75,7 @@ WireCodec::Result CatalogueMethods::ResimVer5(MethodContext& ctx, const CallArgs
         ctx.db.query(QStringLiteral("SELECT r.VERI FROM STOK s JOIN RESIM r "
                                     "ON r.RESIMNO = s.RESIMNO WHERE s.STOKNO = ?"),
                      {a.integer(0)});
-    return a.stream(s.next() ? s.value(0).toByteArray() : QByteArray());
+    return a.stream(s.next() ? s.value(u"VERI").toByteArray() : QByteArray());
 }
 
 } // namespace server::methods

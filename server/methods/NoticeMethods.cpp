@@ -13,10 +13,10 @@ namespace {
 TAcilisEkran screen(store::SqlStatement& s)
 {
     TAcilisEkran e;
-    e.SetSiraNo(s.toInt(0));
-    e.SetBaslik(s.toString(1));
-    e.SetArama(s.toString(2));
-    e.SetResim(QString::fromLatin1(s.value(3).toByteArray().toHex().toUpper()));
+    e.SetSiraNo(s.toInt(u"SIRANO"));
+    e.SetBaslik(s.toString(u"BASLIK"));
+    e.SetArama(s.toString(u"ARAMA"));
+    e.SetResim(QString::fromLatin1(s.value(u"RESIM").toByteArray().toHex().toUpper()));
     return e;
 }
 
@@ -24,7 +24,7 @@ WireCodec::Result banner(MethodContext& ctx, const CallArgs& a, int number)
 {
     store::SqlStatement s =
         ctx.db.query(QStringLiteral("SELECT VERI FROM BANNER WHERE NO = ?"), {number});
-    return a.stream(s.next() ? s.value(0).toByteArray() : QByteArray());
+    return a.stream(s.next() ? s.value(u"VERI").toByteArray() : QByteArray());
 }
 
 const QString screenSelect = QStringLiteral("SELECT SIRANO, BASLIK, ARAMA, RESIM FROM DUYURU ");
@@ -58,7 +58,7 @@ WireCodec::Result NoticeMethods::KayanYaziGetir(MethodContext& ctx, const CallAr
 {
     store::SqlStatement s =
         ctx.db.query(QStringLiteral("SELECT DEGER FROM AYAR WHERE ANAHTAR = 'KAYANYAZI'"));
-    return a.result(WireValue::string(s.next() ? s.toString(0) : QString()));
+    return a.result(WireValue::string(s.next() ? s.toString(u"DEGER") : QString()));
 }
 
 WireCodec::Result NoticeMethods::BannerResimVer(MethodContext& ctx, const CallArgs& a)
@@ -95,8 +95,8 @@ WireCodec::Result NoticeMethods::BalonGetir(MethodContext& ctx, const CallArgs& 
 WireCodec::Result NoticeMethods::AcilisReklamAdet(MethodContext& ctx, const CallArgs& a)
 {
     store::SqlStatement s =
-        ctx.db.query(QStringLiteral("SELECT COUNT(*) FROM DUYURU WHERE ACILIS = 1"));
-    return a.result(WireValue::int32(s.next() ? s.toInt(0) : 0));
+        ctx.db.query(QStringLiteral("SELECT COUNT(*) AS ADET FROM DUYURU WHERE ACILIS = 1"));
+    return a.result(WireValue::int32(s.next() ? s.toInt(u"ADET") : 0));
 }
 
 // The advertisement at position `sira` counted from 0; an empty screen past the end.

@@ -35,21 +35,44 @@ bool validChoices(store::Database& db, int teslim, int kargo, int carrier)
                   {carrier, kargo});
 }
 
-/// Moves the marked lines of the account's cart into a new order; false without any.
-bool saveOrder(store::Database& db, int carino, int userNo, const QVariantList& header)
+/// What the user chose for an order: delivery type, cargo kind, carrier and a note.
+struct OrderChoices
 {
-    store::SqlStatement marked = db.query(
+    int delivery = 0;
+    int cargo = 0;
+    int carrier = 0;
+    QString note;
+};
+
+/// The marked lines of the account's cart as order lines, with their cart line numbers.
+QList<std::pair<int, store::OrderSql::Line>> markedLines(store::Database& db, int carino)
+{
+    store::SqlStatement s = db.query(
         QStringLiteral("SELECT p.SIRANO, p.STOKNO, p.BARKOD, p.STOKADI, p.KDV, p.MIKTAR, "
                        "p.BIRIMFIYAT, p.IND1, p.IND2, p.IND3, p.IND4, p.TARIH FROM SEPET p "
                        "WHERE p.CARINO = ? AND p.SEC = 1 ORDER BY p.SIRANO"),
         {carino});
-    QList<QVariantList> lines;
-    while (marked.next()) {
-        QVariantList row;
-        for (int i = 0; i < 12; ++i)
-            row << marked.value(i);
-        lines << row;
+    QList<std::pair<int, store::OrderSql::Line>> lines;
+    while (s.next()) {
+        store::OrderSql::Line l;
+        l.stokno = s.toInt(u"STOKNO");
+        l.barcode = s.toString(u"BARKOD");
+        l.name = s.toString(u"STOKADI");
+        l.vat = s.toDouble(u"KDV");
+        l.quantity = s.toDouble(u"MIKTAR");
+        l.price = s.toDouble(u"BIRIMFIYAT");
+        l.rates = {s.toDouble(u"IND1"), s.toDouble(u"IND2"), s.toDouble(u"IND3"),
+                   s.toDouble(u"IND4")};
+        l.cartTime = s.toString(u"TARIH");
+        lines.append({s.toInt(u"SIRANO"), l});
     }
+    return lines;
+}
+
+/// Moves the marked lines of the account's cart into a new order; false without any.
+bool saveOrder(store::Database& db, int carino, int userNo, const OrderChoices& choices)
+{
+    const auto lines = markedLines(db, carino);
     if (lines.isEmpty())
         return false;
     const QDateTime now = QDateTime::currentDateTime();
@@ -58,18 +81,14 @@ bool saveOrder(store::Database& db, int carino, int userNo, const QVariantList& 
             "INSERT INTO SIPARIS (CARINO, TARIH, SAAT, TESLIMID, KARGOID, KARGOFIRMAID, "
             "VERENID, DURUM, ACIKLAMA, ALANNOTU, SATICINOTU) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '', '') RETURNING IDNO"),
-        QVariantList{carino, store::SqlDialect::dateTimeText(now), now.toString(u"HH:mm")} +
-            header.mid(0, 3) +
-            QVariantList{userNo, int(store::OrderStatus::Alindi), header.value(3)});
+        {carino, store::SqlDialect::dateTimeText(now), now.toString(u"HH:mm"), choices.delivery,
+         choices.cargo, choices.carrier, userNo, int(store::OrderStatus::Alindi), choices.note});
     order.next();
-    const int idno = order.toInt(0);
+    const int idno = order.toInt(u"IDNO");
     int position = 0;
-    for (const QVariantList& l : lines) {
-        store::OrderSql::insertLine(
-            db, idno, ++position, {l[1], l[2], l[3], l[4]}, l[5].toDouble(), 0, l[6].toDouble(),
-            {l[7].toDouble(), l[8].toDouble(), l[9].toDouble(), l[10].toDouble()},
-            l[11].toString());
-        db.exec(QStringLiteral("DELETE FROM SEPET WHERE SIRANO = ?"), {l[0]});
+    for (const auto& [cartLine, line] : lines) {
+        store::OrderSql::insertLine(db, idno, ++position, line);
+        db.exec(QStringLiteral("DELETE FROM SEPET WHERE SIRANO = ?"), {cartLine});
     }
     return true;
 }
@@ -116,9 +135,8 @@ WireCodec::Result OrderMethods::SiparisKaydet(MethodContext& ctx, const CallArgs
     bool saved = false;
     if (user && (user->isSalesman() || user->carino == carino) &&
         validChoices(ctx.db, a.integer(2), a.integer(3), a.integer(6))) {
-        // header: TESLIMID, KARGOID, KARGOFIRMAID, ACIKLAMA
-        const QVariantList header{a.integer(2), a.integer(3), a.integer(6), a.text(4)};
-        ctx.db.writeTransaction([&] { saved = saveOrder(ctx.db, carino, user->number, header); });
+        const OrderChoices choices{a.integer(2), a.integer(3), a.integer(6), a.text(4)};
+        ctx.db.writeTransaction([&] { saved = saveOrder(ctx.db, carino, user->number, choices); });
     }
     return a.result(WireValue::boolean(saved));
 }
@@ -143,22 +161,23 @@ WireCodec::Result OrderMethods::SiparisAyrintisi2(MethodContext& ctx, const Call
 WireCodec::Result OrderMethods::SiparisAytintisiDip(MethodContext& ctx, const CallArgs& a)
 {
     store::SqlStatement s = ctx.db.query(
-        QStringLiteral("SELECT o.ACIKLAMA, o.DURUM, u.ADI, f.ADI, o.ALANNOTU, t.ADI, k.ADI, "
-                       "o.SATICINOTU FROM SIPARIS o LEFT JOIN KULLANICI u ON u.SIRANO = o.VERENID "
+        QStringLiteral("SELECT o.ACIKLAMA, o.DURUM, u.ADI AS VEREN, f.ADI AS KARGOFIRMA, "
+                       "o.ALANNOTU, t.ADI AS TESLIM, k.ADI AS KARGO, o.SATICINOTU "
+                       "FROM SIPARIS o LEFT JOIN KULLANICI u ON u.SIRANO = o.VERENID "
                        "LEFT JOIN KARGOFIRMA f ON f.SIRANO = o.KARGOFIRMAID "
                        "LEFT JOIN TESLIM t ON t.ID = o.TESLIMID "
                        "LEFT JOIN KARGO k ON k.ID = o.KARGOID WHERE o.IDNO = ?"),
         {a.integer(1)});
     TSiparisDipAyrinti dip;
     if (s.next()) {
-        dip.SetSizinMesaj(s.toString(0));
-        dip.SetDurumu(store::OrderStatus::name(s.toInt(1)));
-        dip.SetVeren(s.toString(2));
-        dip.SetKargo(s.toString(3));
-        dip.SetBizimMesaj(s.toString(4));
-        dip.SetTeslimCinsi(s.toString(5));
-        dip.SetKargoCinsi(s.toString(6));
-        dip.SetSaticiNotu(s.toString(7));
+        dip.SetSizinMesaj(s.toString(u"ACIKLAMA"));
+        dip.SetDurumu(store::OrderStatus::name(s.toInt(u"DURUM")));
+        dip.SetVeren(s.toString(u"VEREN"));
+        dip.SetKargo(s.toString(u"KARGOFIRMA"));
+        dip.SetBizimMesaj(s.toString(u"ALANNOTU"));
+        dip.SetTeslimCinsi(s.toString(u"TESLIM"));
+        dip.SetKargoCinsi(s.toString(u"KARGO"));
+        dip.SetSaticiNotu(s.toString(u"SATICINOTU"));
     }
     return a.result(WireValue::record(JsonRecordWriter::write(dip)));
 }

@@ -113,24 +113,24 @@ WireCodec::Result SalesmanMethods::CariSepetVer(MethodContext& ctx, const CallAr
 WireCodec::Result SalesmanMethods::SepetSayisi(MethodContext& ctx, const CallArgs& a)
 {
     store::SqlStatement s =
-        ctx.db.query(QStringLiteral("SELECT COUNT(DISTINCT p.CARINO) FROM SEPET p "
+        ctx.db.query(QStringLiteral("SELECT COUNT(DISTINCT p.CARINO) AS ADET FROM SEPET p "
                                     "JOIN CARI c ON c.CARINO = p.CARINO WHERE ") +
                          AccountLookup::scopeCondition(),
                      scopeBinds(ctx, a));
-    return a.result(WireValue::int32(s.next() ? s.toInt(0) : 0));
+    return a.result(WireValue::int32(s.next() ? s.toInt(u"ADET") : 0));
 }
 
 WireCodec::Result SalesmanMethods::TusSonuclariVer(MethodContext& ctx, const CallArgs& a)
 {
     store::SqlStatement s =
-        ctx.db.query(QStringLiteral("SELECT o.DURUM, COUNT(*) FROM SIPARIS o "
+        ctx.db.query(QStringLiteral("SELECT o.DURUM, COUNT(*) AS ADET FROM SIPARIS o "
                                     "JOIN CARI c ON c.CARINO = o.CARINO WHERE ") +
                          AccountLookup::scopeCondition() + QStringLiteral(" GROUP BY o.DURUM"),
                      scopeBinds(ctx, a));
     TTusSonuclari counts;
     while (s.next()) {
-        const int n = s.toInt(1);
-        switch (s.toInt(0)) {
+        const int n = s.toInt(u"ADET");
+        switch (s.toInt(u"DURUM")) {
         case store::OrderStatus::Alindi:
             counts.SetAlindi(n);
             break;

@@ -14,8 +14,9 @@ namespace server::methods {
 namespace {
 
 const QString sessionSelect = QStringLiteral(
-    "SELECT u.SIRANO, u.ADI, u.SIFRE, u.AKTIF, u.MUSTERITIPI, u.CARINO, u.MAIL,"
-    " COALESCE(c.CARIADI, ''), COALESCE(c.CARIKOD, ''), sa.SATICINO, sa.ADI, sa.TELEFON, sa.MAIL"
+    "SELECT u.SIRANO, u.ADI, u.SIFRE, u.AKTIF, u.MUSTERITIPI, u.CARINO, u.MAIL AS KULLANICIMAIL,"
+    " COALESCE(c.CARIADI, '') AS CARIADI, COALESCE(c.CARIKOD, '') AS CARIKOD, sa.SATICINO,"
+    " sa.ADI AS SATICIADI, sa.TELEFON AS SATICITELEFON, sa.MAIL AS SATICIMAIL"
     " FROM ISTASYON i JOIN KULLANICI u ON u.SIRANO = i.KULLANICINO"
     " LEFT JOIN CARI c ON c.CARINO = u.CARINO"
     " LEFT JOIN SATICI sa ON sa.SATICINO = CASE WHEN u.SATICINO > 0 THEN u.SATICINO"
@@ -32,8 +33,8 @@ WireCodec::Result queueMail(MethodContext& ctx, const CallArgs& a, const QString
     const QString idsi = a.text(0);
     QString to = QStringLiteral("siparis@otokorvel.com.tr");
     store::SqlStatement s = ctx.db.query(sessionSelect, {idsi});
-    if (s.next() && !s.toString(12).isEmpty())
-        to = s.toString(12);
+    if (s.next() && !s.toString(u"SATICIMAIL").isEmpty())
+        to = s.toString(u"SATICIMAIL");
     QString body;
     for (int i = 0; i < 14; ++i)
         body += QStringLiteral("%1: %2\n").arg(QString::fromUtf8(mailFields[i]), a.text(i + 2));
@@ -68,19 +69,19 @@ WireCodec::Result ServiceMethods::BuyukGetir(MethodContext& ctx, const CallArgs&
     store::SqlStatement s = ctx.db.query(sessionSelect, {a.text(0)});
     if (s.next()) {
         r.SetVarmi(true);
-        r.SetSirano(s.toInt(0));
-        r.SetADI(s.toString(1));
-        r.SetSIFRE(s.toString(2));
-        r.SetAKTIF(s.toInt(3));
-        r.SetMusteriTipi(s.toInt(4));
-        r.SetCARINO(s.toInt(5));
-        r.SetKullanicimail(s.toString(6));
-        r.SetCariAdi(s.toString(7));
-        r.Setcarikod(s.toString(8));
-        r.SetSaticiNo(s.toInt(9));
-        r.SetSaticiAdi(s.toString(10));
-        r.SetSaticiTelefon(s.toString(11));
-        r.SetSaticiMail(s.toString(12));
+        r.SetSirano(s.toInt(u"SIRANO"));
+        r.SetADI(s.toString(u"ADI"));
+        r.SetSIFRE(s.toString(u"SIFRE"));
+        r.SetAKTIF(s.toInt(u"AKTIF"));
+        r.SetMusteriTipi(s.toInt(u"MUSTERITIPI"));
+        r.SetCARINO(s.toInt(u"CARINO"));
+        r.SetKullanicimail(s.toString(u"KULLANICIMAIL"));
+        r.SetCariAdi(s.toString(u"CARIADI"));
+        r.Setcarikod(s.toString(u"CARIKOD"));
+        r.SetSaticiNo(s.toInt(u"SATICINO"));
+        r.SetSaticiAdi(s.toString(u"SATICIADI"));
+        r.SetSaticiTelefon(s.toString(u"SATICITELEFON"));
+        r.SetSaticiMail(s.toString(u"SATICIMAIL"));
     }
     return a.result(WireValue::record(JsonRecordWriter::write(r)));
 }
@@ -95,41 +96,43 @@ WireCodec::Result ServiceMethods::MobilCariBilgisiGetir(MethodContext& ctx, cons
         QStringLiteral(
             "SELECT c.CARINO, c.CARIKOD, c.CARIADI, c.IL, c.ILCE, c.ULKE, c.ADRES1, c.ADRES2,"
             " c.TEL1, c.TEL2, c.FAX1, c.FAX2, c.GSM, c.EMAIL, c.VERGIDAIRESI, c.VERGINO,"
-            " c.YETKILI, c.ANAGRUP, c.ALTGRUP, c.OZELKOD, sa.ADI, sa.MAIL, sa.TELEFON,"
-            " COALESCE(u.ADI, ''), COALESCE(u.SIFRE, ''), COALESCE(u.MAIL, c.EMAIL)"
+            " c.YETKILI, c.ANAGRUP, c.ALTGRUP, c.OZELKOD, sa.ADI AS SATICIADI,"
+            " sa.MAIL AS SATICIMAIL, sa.TELEFON AS SATICITELEFON,"
+            " COALESCE(u.ADI, '') AS KULLANICIADI, COALESCE(u.SIFRE, '') AS SIFRE,"
+            " COALESCE(u.MAIL, c.EMAIL) AS MAIL"
             " FROM CARI c LEFT JOIN SATICI sa ON sa.SATICINO = c.SATICINO"
             " LEFT JOIN ISTASYON i ON i.BILGISAYARID = ?"
             " LEFT JOIN KULLANICI u ON u.SIRANO = i.KULLANICINO"
             " WHERE c.CARINO = CASE WHEN ? > 0 THEN ? ELSE u.CARINO END"),
         {a.text(1), a.integer(0), a.integer(0)});
     if (s.next()) {
-        const int carino = s.toInt(0);
+        const int carino = s.toInt(u"CARINO");
         card.SetCARINO(carino);
-        card.SetCARIKOD(s.toString(1));
-        card.SetCARIADI(s.toString(2));
-        card.SetSEHIR(s.toString(3));
-        card.SetILCE(s.toString(4));
-        card.SetULKE(s.toString(5));
-        card.SetADRES1(s.toString(6));
-        card.SetADRES2(s.toString(7));
-        card.SetTEL1(s.toString(8));
-        card.SetTEL2(s.toString(9));
-        card.SetFAX1(s.toString(10));
-        card.SetFAX2(s.toString(11));
-        card.SetGSM(s.toString(12));
-        card.SetEMAIL(s.toString(13));
-        card.SetVERGIDAIRESI(s.toString(14));
-        card.SetVERGINO(s.toString(15));
-        card.SetYETKILI(s.toString(16));
-        card.SetAnaGrup(s.toString(17));
-        card.SetAltGrup(s.toString(18));
-        card.SetOzelKod(s.toString(19));
-        card.SetSATICIADI(s.toString(20));
-        card.SetSATICIMAIL(s.toString(21));
-        card.SetSATICITELEFON(s.toString(22));
-        card.SetKULLANICIADI(s.toString(23));
-        card.SetSIFRE(s.toString(24));
-        card.SetMAIL(s.toString(25));
+        card.SetCARIKOD(s.toString(u"CARIKOD"));
+        card.SetCARIADI(s.toString(u"CARIADI"));
+        card.SetSEHIR(s.toString(u"IL"));
+        card.SetILCE(s.toString(u"ILCE"));
+        card.SetULKE(s.toString(u"ULKE"));
+        card.SetADRES1(s.toString(u"ADRES1"));
+        card.SetADRES2(s.toString(u"ADRES2"));
+        card.SetTEL1(s.toString(u"TEL1"));
+        card.SetTEL2(s.toString(u"TEL2"));
+        card.SetFAX1(s.toString(u"FAX1"));
+        card.SetFAX2(s.toString(u"FAX2"));
+        card.SetGSM(s.toString(u"GSM"));
+        card.SetEMAIL(s.toString(u"EMAIL"));
+        card.SetVERGIDAIRESI(s.toString(u"VERGIDAIRESI"));
+        card.SetVERGINO(s.toString(u"VERGINO"));
+        card.SetYETKILI(s.toString(u"YETKILI"));
+        card.SetAnaGrup(s.toString(u"ANAGRUP"));
+        card.SetAltGrup(s.toString(u"ALTGRUP"));
+        card.SetOzelKod(s.toString(u"OZELKOD"));
+        card.SetSATICIADI(s.toString(u"SATICIADI"));
+        card.SetSATICIMAIL(s.toString(u"SATICIMAIL"));
+        card.SetSATICITELEFON(s.toString(u"SATICITELEFON"));
+        card.SetKULLANICIADI(s.toString(u"KULLANICIADI"));
+        card.SetSIFRE(s.toString(u"SIFRE"));
+        card.SetMAIL(s.toString(u"MAIL"));
         const double balance = AccountLookup::balance(ctx.db, carino);
         card.SetTLBAKIYE(balance);
         card.SetTLBORC(balance > 0 ? balance : 0);

@@ -53,36 +53,29 @@ void OrderSql::reprice(Database& db, int sirano)
                               {sirano});
     if (!s.next())
         return;
-    const LineAmounts a = PriceMath::line(
-        s.toDouble(0), s.toDouble(1), {s.toDouble(2), s.toDouble(3), s.toDouble(4), s.toDouble(5)},
-        s.toDouble(6));
+    const PriceMath::Rates rates{s.toDouble(u"IND1"), s.toDouble(u"IND2"), s.toDouble(u"IND3"),
+                                 s.toDouble(u"IND4")};
+    const LineAmounts a = PriceMath::line(s.toDouble(u"MIKTAR"), s.toDouble(u"BIRIMFIYAT"), rates,
+                                          s.toDouble(u"KDV"));
     db.exec(QStringLiteral("UPDATE SIPARIS_SATIR SET TUTAR = ?, INDIRIMTUTAR = ?, NETTUTAR = ?, "
                            "VERGITUTARI = ?, INDIRIMYAZI = ? WHERE SIRANO = ?"),
             {a.gross, a.discount, a.net, a.vat, a.discountText, sirano});
 }
 
-void OrderSql::insertLine(Database& db, int idno, int position, const QVariantList& item,
-                          double quantity, double delivered, double price,
-                          const PriceMath::Rates& rates, const QString& cartTime)
+void OrderSql::insertLine(Database& db, int idno, int position, const Line& line)
 {
-    // item: STOKNO, BARKOD, STOKADI, KDV
-    const double vat = item[3].toDouble();
-    const LineAmounts a = PriceMath::line(quantity, price, rates, vat);
+    const LineAmounts a = PriceMath::line(line.quantity, line.price, line.rates, line.vat);
+    QVariantList binds{idno, idno * 1000 + position, line.stokno, line.barcode, line.name};
+    binds << line.quantity << line.delivered << line.vat << line.price << line.price;
+    for (const double rate : line.rates)
+        binds << rate;
+    binds << a.discountText << a.gross << a.discount << a.net << a.vat << line.cartTime;
     db.exec(QStringLiteral(
                 "INSERT INTO SIPARIS_SATIR (IDNO, STOKHAR_NO, STOKNO, BARKOD, STOKADI, MIKTAR, "
                 "TESLIMEDILEN, KDV, BIRIMFIYAT, ILKFIYAT, IND1, IND2, IND3, IND4, INDIRIMYAZI, "
                 "TUTAR, INDIRIMTUTAR, NETTUTAR, VERGITUTARI, SEPETTARIHI) "
                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {idno,           idno * 1000 + position,
-             item[0],        item[1],
-             item[2],        quantity,
-             delivered,      vat,
-             price,          price,
-             rates[0],       rates[1],
-             rates[2],       rates[3],
-             a.discountText, a.gross,
-             a.discount,     a.net,
-             a.vat,          cartTime});
+            binds);
 }
 
 } // namespace server::store

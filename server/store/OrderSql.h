@@ -13,6 +13,21 @@ class Database;
 class OrderSql
 {
 public:
+    /// One order line as it is stored: the item, the quantities, the price before discounts
+    /// and the rates.
+    struct Line
+    {
+        int stokno = 0;
+        QString barcode;
+        QString name;
+        double vat = 0; // per cent
+        double quantity = 0;
+        double delivered = 0;
+        double price = 0;
+        PriceMath::Rates rates{0, 0, 0, 0};
+        QString cartTime; // when it was put into the cart, as date-time text
+    };
+
     /// Order lines with their order, stock and account (aliases l, o, s, c); append the
     /// WHERE clause.
     static QString lineSelect();
@@ -22,10 +37,8 @@ public:
     static QStringList headerTextColumns() { return {QStringLiteral("DURUM")}; }
     /// Recomputes the stored amounts of order line `sirano` after a quantity or price change.
     static void reprice(Database& db, int sirano);
-    /// Inserts one order line with its amounts.
-    static void insertLine(Database& db, int idno, int position, const QVariantList& item,
-                           double quantity, double delivered, double price,
-                           const PriceMath::Rates& rates, const QString& cartTime);
+    /// Inserts `line` as line `position` of order `idno`, with its amounts.
+    static void insertLine(Database& db, int idno, int position, const Line& line);
 };
 
 } // namespace server::store

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringView>
 #include <QVariant>
 
 namespace server::store {
@@ -8,6 +10,9 @@ namespace server::store {
 /// A prepared statement of a connection's cache, executed and being read. Finishing it when
 /// it goes out of scope releases the database's read snapshot, so a cached statement never
 /// keeps the connection looking at old data.
+///
+/// Columns are read by their result name (`toInt(u"CARINO")`); only code that walks every
+/// column, or a fixed select list through named positions, reads them by position.
 class SqlStatement
 {
 public:
@@ -17,18 +22,28 @@ public:
     ~SqlStatement() { m_query->finish(); }
 
     bool next() { return m_query->next(); }
+
+    QVariant value(QStringView name) const { return m_query->value(column(name)); }
+    int toInt(QStringView name) const { return value(name).toInt(); }
+    double toDouble(QStringView name) const { return value(name).toDouble(); }
+    QString toString(QStringView name) const { return value(name).toString(); }
+
     QVariant value(int i) const { return m_query->value(i); }
     int toInt(int i) const { return m_query->value(i).toInt(); }
     double toDouble(int i) const { return m_query->value(i).toDouble(); }
-    QString toString(int i) const { return m_query->value(i).toString(); }
     bool isNull(int i) const { return m_query->isNull(i); }
-    QByteArray utf8(int i) const { return toString(i).toUtf8(); }
+    QByteArray utf8(int i) const { return m_query->value(i).toString().toUtf8(); }
+
     QSqlQuery& query() { return *m_query; }
     int rowsAffected() const { return m_query->numRowsAffected(); }
-    QVariant lastInsertId() const { return m_query->lastInsertId(); }
 
 private:
+    /// The position of the result column `name`, letter case ignored (PostgreSQL hands the
+    /// names back in lower case). A name the result lacks is a programming error.
+    int column(QStringView name) const;
+
     QSqlQuery* m_query;
+    mutable QSqlRecord m_columns; // the result's columns, looked up once
 };
 
 } // namespace server::store

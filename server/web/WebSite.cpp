@@ -82,7 +82,7 @@ HttpResponse WebSite::picture(const HttpRequest& r)
         if (s.next()) {
             HttpResponse out;
             out.contentType = "image/jpeg";
-            out.body = s.value(0).toByteArray();
+            out.body = s.value(u"VERI").toByteArray();
             return out;
         }
     }

@@ -1,0 +1,17 @@
+#include "SqlStatement.h"
+
+#include "ServerError.h"
+
+namespace server::store {
+
+int SqlStatement::column(QStringView name) const
+{
+    if (m_columns.isEmpty())
+        m_columns = m_query->record();
+    const int i = m_columns.indexOf(name.toString());
+    if (i < 0)
+        throw ServerError(QStringLiteral("Veritabanı hatası: sonuçta %1 sütunu yok").arg(name));
+    return i;
+}
+
+} // namespace server::store
