@@ -290,6 +290,63 @@ private slots:
         QCOMPARE(cart(1200).rowCount(), 0);
     }
 
+    void cartQuantityLimits_data()
+    {
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("none") << 0.0 << false;
+        QTest::newRow("one") << 1.0 << true;
+        QTest::newRow("the most") << 100000.0 << true;
+        QTest::newRow("one more than the most") << 100001.0 << false;
+    }
+    void cartQuantityLimits()
+    {
+        QFETCH(double, quantity);
+        QFETCH(bool, accepted);
+        f->result("SepetHepsiniSil", {F::record(bayi)});
+        QCOMPARE(f->result("SepetEkle2", cartArgs(bayi, 1200, 7, quantity, 0, 0, 0)).toInt32(),
+                 int(accepted));
+        QCOMPARE(cart(1200).rowCount(), int(accepted));
+        // Changing a line's quantity keeps to the same limits.
+        f->result("SepetHepsiniSil", {F::record(bayi)});
+        QCOMPARE(f->result("SepetEkle2", cartArgs(bayi, 1200, 7, 2, 0, 0, 0)).toInt32(), 1);
+        const int line = int(F::number(cart(1200), "SIRANO", 0));
+        QCOMPARE(
+            f->result("SepetGuncelle2", cartArgs(bayi, 1200, 0, quantity, 0, 0, line)).toInt32(),
+            int(accepted));
+        QCOMPARE(F::number(cart(1200), "MIKTAR", 0), accepted ? quantity : 2.0);
+        f->result("SepetHepsiniSil", {F::record(bayi)});
+    }
+
+    void dealerLineGetsTheServerPrice_data()
+    {
+        QTest::addColumn<bool>("campaign");
+        QTest::newRow("list price with the account's rates") << false;
+        QTest::newRow("campaign price without rates") << true;
+    }
+    void dealerLineGetsTheServerPrice()
+    {
+        QFETCH(bool, campaign);
+        const DataTable items = stock("FREN", bayi);
+        int row = 0;
+        while (row < items.rowCount() && (F::number(items, "K", row) == 1) != campaign)
+            ++row;
+        QVERIFY(row < items.rowCount());
+        f->result("SepetHepsiniSil", {F::record(bayi)});
+        // Whatever price and rates the dealer sends, the line carries the server's.
+        const int stokno = int(F::number(items, "STOK_STOKNO", row));
+        QCOMPARE(f->result("SepetEkle2", cartArgs(bayi, 1200, stokno, 2, 0.01, 99, 0)).toInt32(),
+                 1);
+        const DataTable c = cart(1200);
+        QCOMPARE(F::number(c, "BIRIMFIYAT", 0), F::number(items, "FIYAT", row));
+        QCOMPARE(F::number(c, "BIRIMFIYAT", 0) < F::number(items, "LISTEFIYAT1", row), campaign);
+        for (int i = 1; i <= 4; ++i) {
+            QCOMPARE(F::number(c, QStringLiteral("INDIRIMORANI%1").arg(i), 0),
+                     F::number(items, QStringLiteral("IND%1").arg(i), row));
+        }
+        f->result("SepetHepsiniSil", {F::record(bayi)});
+    }
+
     void shippingChoices()
     {
         const DataTable teslim = f->table("TeslimVer", {});
