@@ -8,6 +8,7 @@
 #include "Schema.h"
 #include "StockGenerator.h"
 #include "TextFold.h"
+#include "Total.h"
 
 namespace server::demo {
 
@@ -301,14 +302,14 @@ void DemoSeeder::invoices(int carino, int index)
                                  "VALUES (?, ?, ?, 'OKF', ?, 'Satış Faturası', ?, ?, ?, ?)"),
                   {idno, carino, dateText(date), number, 1 + (index / 2) % 5, dueDays,
                    QStringLiteral("IRS%1").arg(idno), m_nextOrder - 1 - k % 7});
-        double total = 0;
+        money::Total total;
         for (int l = random(2, 5); l > 0; --l) {
             const QVariantList stock = StockGenerator::row(randomStock());
             const double qty = random(1, 10);
             const double price = stock[StockGenerator::ListeFiyat].toDouble();
             const double* d = discountSets[index % std::size(discountSets)];
-            const store::LineAmounts a =
-                store::PriceMath::line(qty, price, {d[0], d[1], 0, 0}, 20);
+            const money::LineAmounts a =
+                money::PriceMath::line(qty, price, {d[0], d[1], 0, 0}, 20);
             m_db.exec(
                 QStringLiteral("INSERT INTO FATURA_SATIR (SIRANO, IDNO, STOKNO, MIKTAR, KDV, "
                                "BIRIMFIYAT, IND1, IND2, TUTAR, INDIRIMTUTAR, NETTUTAR, "
@@ -316,13 +317,13 @@ void DemoSeeder::invoices(int carino, int index)
                                "?, ?, '')"),
                 {m_nextInvoiceLine++, idno, stock[StockGenerator::Stokno], qty, price, d[0], d[1],
                  a.gross, a.discount, a.net, a.vat});
-            total += a.net + a.vat;
+            total.add(a.net);
+            total.add(a.vat);
         }
         m_db.exec(QStringLiteral("INSERT INTO CARIHAREKET (SIRANO, CARINO, TARIH, TURADI, EVRAK, "
                                  "BORC, ALACAK, KUR, IDNO, ACIKLAMA, VADE) "
                                  "VALUES (?, ?, ?, 'Satış Faturası', ?, ?, 0, 'TL', ?, ?, ?)"),
-                  {m_nextStatement++, carino, dateText(date), number,
-                   store::PriceMath::round2(total), idno,
+                  {m_nextStatement++, carino, dateText(date), number, total.value(), idno,
                    QStringLiteral("%1 gün vadeli").arg(dueDays), dateText(date.addDays(dueDays))});
     }
 }

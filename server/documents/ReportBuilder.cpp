@@ -3,8 +3,8 @@
 #include "Database.h"
 #include "Money.h"
 #include "PdfDocument.h"
-#include "PriceMath.h"
 #include "ServerError.h"
+#include "Total.h"
 
 #include <QLocale>
 
@@ -57,20 +57,20 @@ void ReportBuilder::accountSummary(PdfDocument& pdf, const Request& r)
                                   "WHERE CARINO = ? AND TARIH <= ? ORDER BY TARIH, SIRANO"),
                    {r.carino, store::SqlDialect::dateText(r.from)});
     QList<QStringList> rows;
-    double balance = 0;
+    money::Total balance;
     while (s.next()) {
         const double debit = s.toDouble(u"BORC");
         const double credit = s.toDouble(u"ALACAK");
-        balance += debit - credit;
+        balance.add(debit);
+        balance.add(-credit);
         rows.append({store::SqlDialect::toDateTime(s.value(u"TARIH")).toString(u"dd.MM.yyyy"),
-                     s.toString(u"TURADI"), s.toString(u"EVRAK"), Money::text(debit),
-                     Money::text(credit), Money::text(store::PriceMath::round2(balance))});
+                     s.toString(u"TURADI"), s.toString(u"EVRAK"), money::Money::text(debit),
+                     money::Money::text(credit), money::Money::text(balance.value())});
     }
     pdf.addTable({QStringLiteral("Tarih"), QStringLiteral("Tür"), QStringLiteral("Evrak"),
                   QStringLiteral("Borç"), QStringLiteral("Alacak"), QStringLiteral("Bakiye")},
                  rows);
-    pdf.addLine(QStringLiteral("Bakiye: %1").arg(Money::text(store::PriceMath::round2(balance))),
-                true);
+    pdf.addLine(QStringLiteral("Bakiye: %1").arg(money::Money::text(balance.value())), true);
 }
 
 void ReportBuilder::receivables(PdfDocument& pdf, const Request& r)
@@ -80,26 +80,25 @@ void ReportBuilder::receivables(PdfDocument& pdf, const Request& r)
                          r.salesmanName == u"." ? QStringLiteral("Tümü") : r.salesmanName));
     store::SqlStatement s =
         m_db.query(QStringLiteral("SELECT c.CARIKOD, c.CARIADI, sa.ADI AS SATICIADI,"
-                                  " COALESCE(SUM(h.BORC - h.ALACAK), 0) AS BAKIYE"
+                                  " %1 AS BAKIYE"
                                   " FROM CARI c LEFT JOIN SATICI sa ON sa.SATICINO = c.SATICINO"
                                   " JOIN CARIHAREKET h ON h.CARINO = c.CARINO AND h.TARIH <= ?"
                                   " WHERE (? = '.' OR sa.ADI = ?)"
-                                  " GROUP BY c.CARIKOD, c.CARIADI, sa.ADI ORDER BY c.CARIKOD"),
+                                  " GROUP BY c.CARIKOD, c.CARIADI, sa.ADI ORDER BY c.CARIKOD")
+                       .arg(store::SqlDialect::sumOfAmounts(QStringLiteral("h.BORC - h.ALACAK"))),
                    {store::SqlDialect::dateText(r.from), r.salesmanName, r.salesmanName});
     QList<QStringList> rows;
-    double total = 0;
+    money::Total total;
     while (s.next()) {
         const double balance = s.toDouble(u"BAKIYE");
-        total += balance;
+        total.add(balance);
         rows.append({s.toString(u"CARIKOD"), s.toString(u"CARIADI"), s.toString(u"SATICIADI"),
-                     Money::text(balance)});
+                     money::Money::text(balance)});
     }
     pdf.addTable({QStringLiteral("Cari Kod"), QStringLiteral("Cari Adı"),
                   QStringLiteral("Temsilci"), QStringLiteral("Bakiye")},
                  rows);
-    pdf.addLine(
-        QStringLiteral("Toplam alacak: %1").arg(Money::text(store::PriceMath::round2(total))),
-        true);
+    pdf.addLine(QStringLiteral("Toplam alacak: %1").arg(money::Money::text(total.value())), true);
 }
 
 void ReportBuilder::salesTable(PdfDocument& pdf, const Request& r)
@@ -111,15 +110,16 @@ void ReportBuilder::salesTable(PdfDocument& pdf, const Request& r)
         QStringLiteral("SELECT TARIH, BORC, ALACAK FROM CARIHAREKET WHERE CARINO = ? "
                        "AND TARIH >= ? AND TARIH <= ? ORDER BY TARIH"),
         {r.carino, store::SqlDialect::dateText(r.from), store::SqlDialect::dateText(r.to)});
-    QMap<QString, std::pair<double, double>> months;
+    QMap<QString, std::pair<money::Total, money::Total>> months; // sales, collections
     while (s.next()) {
         auto& m = months[store::SqlDialect::toDateTime(s.value(u"TARIH")).toString(u"yyyy-MM")];
-        m.first += s.toDouble(u"BORC");
-        m.second += s.toDouble(u"ALACAK");
+        m.first.add(s.toDouble(u"BORC"));
+        m.second.add(s.toDouble(u"ALACAK"));
     }
     QList<QStringList> rows;
     for (auto it = months.cbegin(); it != months.cend(); ++it)
-        rows.append({it.key(), Money::text(it->first), Money::text(it->second)});
+        rows.append({it.key(), money::Money::text(it->first.value()),
+                     money::Money::text(it->second.value())});
     pdf.addTable({QStringLiteral("Ay"), QStringLiteral("Satış (Borç)"),
                   QStringLiteral("Tahsilat (Alacak)")},
                  rows);

@@ -4,7 +4,7 @@
 
 namespace server::methods {
 
-store::PriceMath::Rates AccountLookup::rates(store::Database& db, int carino)
+money::PriceMath::Rates AccountLookup::rates(store::Database& db, int carino)
 {
     store::SqlStatement s = db.query(
         QStringLiteral("SELECT IND1, IND2, IND3, IND4 FROM CARI WHERE CARINO = ?"), {carino});
@@ -23,10 +23,10 @@ bool AccountLookup::exists(store::Database& db, int carino)
 double AccountLookup::balance(store::Database& db, int carino)
 {
     store::SqlStatement s =
-        db.query(QStringLiteral("SELECT COALESCE(SUM(BORC - ALACAK), 0) AS BAKIYE "
-                                "FROM CARIHAREKET WHERE CARINO = ?"),
+        db.query(QStringLiteral("SELECT %1 AS BAKIYE FROM CARIHAREKET WHERE CARINO = ?")
+                     .arg(store::SqlDialect::sumOfAmounts(QStringLiteral("BORC - ALACAK"))),
                  {carino});
-    return s.next() ? store::PriceMath::round2(s.toDouble(u"BAKIYE")) : 0.0;
+    return s.next() ? s.toDouble(u"BAKIYE") : 0.0;
 }
 
 std::optional<UserInfo> AccountLookup::user(store::Database& db, int userNo)

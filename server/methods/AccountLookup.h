@@ -28,7 +28,7 @@ class AccountLookup
 {
 public:
     /// The four discount rates of the account; all 0 for an unknown account.
-    static store::PriceMath::Rates rates(store::Database& db, int carino);
+    static money::PriceMath::Rates rates(store::Database& db, int carino);
     static bool exists(store::Database& db, int carino);
     /// The active user with this number, if any.
     static std::optional<UserInfo> user(store::Database& db, int userNo);

@@ -6,6 +6,7 @@
 #include "Money.h"
 #include "PdfDocument.h"
 #include "QueryTable.h"
+#include "Total.h"
 
 #include <QDate>
 
@@ -21,6 +22,11 @@ WireCodec::Result records(MethodContext& ctx, const CallArgs& a, const QString& 
                            : WireValue::recordSet(std::move(t)));
 }
 
+QString sum(const char* amounts)
+{
+    return store::SqlDialect::sumOfAmounts(QString::fromLatin1(amounts));
+}
+
 /// Overdue part of an account: credits pay the oldest debits first; what stays unpaid of
 /// debits already due is overdue. Gives the amount and the days since the oldest due date.
 std::pair<double, int> overdue(store::Database& db, int carino)
@@ -28,26 +34,27 @@ std::pair<double, int> overdue(store::Database& db, int carino)
     store::SqlStatement s = db.query(QStringLiteral("SELECT BORC, ALACAK, VADE FROM CARIHAREKET "
                                                     "WHERE CARINO = ? ORDER BY VADE, SIRANO"),
                                      {carino});
-    QList<std::pair<double, QDate>> debits;
-    double credit = 0;
+    // Amounts in kuruş.
+    QList<std::pair<qint64, QDate>> debits;
+    qint64 credit = 0;
     while (s.next()) {
-        credit += s.toDouble(u"ALACAK");
-        const double debit = s.toDouble(u"BORC");
+        credit += money::Total::kurus(s.toDouble(u"ALACAK"));
+        const qint64 debit = money::Total::kurus(s.toDouble(u"BORC"));
         if (debit > 0)
             debits.append({debit, store::SqlDialect::toDateTime(s.value(u"VADE")).date()});
     }
     const QDate today = QDate::currentDate();
-    double amount = 0;
+    money::Total amount;
     int days = 0;
     for (const auto& [debit, due] : debits) {
-        const double unpaid = std::max(0.0, debit - credit);
-        credit = std::max(0.0, credit - debit);
-        if (unpaid > 0.005 && due < today) {
-            amount += unpaid;
+        const qint64 unpaid = std::max<qint64>(0, debit - credit);
+        credit = std::max<qint64>(0, credit - debit);
+        if (unpaid > 0 && due < today) {
+            amount.addKurus(unpaid);
             days = std::max(days, int(due.daysTo(today)));
         }
     }
-    return {store::PriceMath::round2(amount), days};
+    return {amount.value(), days};
 }
 
 const QString invoiceLineSelect = QStringLiteral(
@@ -126,10 +133,10 @@ WireCodec::Result AccountMethods::FaturaAltGetir(MethodContext& ctx, const CallA
 {
     return records(
         ctx, a,
-        QStringLiteral("SELECT SUM(TUTAR) AS TOPLAM, SUM(INDIRIMTUTAR) AS TOPLAMINDIRIM, "
-                       "SUM(NETTUTAR) AS MATRAH, SUM(VERGITUTARI) AS KDVTUTAR, "
-                       "SUM(NETTUTAR + VERGITUTARI) AS KDVDAHIL FROM FATURA_SATIR "
-                       "WHERE IDNO = ? GROUP BY IDNO"),
+        QStringLiteral("SELECT %1 AS TOPLAM, %2 AS TOPLAMINDIRIM, %3 AS MATRAH, %4 AS KDVTUTAR, "
+                       "%5 AS KDVDAHIL FROM FATURA_SATIR WHERE IDNO = ? GROUP BY IDNO")
+            .arg(sum("TUTAR"), sum("INDIRIMTUTAR"), sum("NETTUTAR"), sum("VERGITUTARI"),
+                 sum("NETTUTAR + VERGITUTARI")),
         {a.integer(0)});
 }
 
@@ -174,7 +181,7 @@ WireCodec::Result AccountMethods::SAnalPosPdfVer(MethodContext& ctx, const CallA
                   {QStringLiteral("Kart No"), s.toString(u"KARTNO")},
                   {QStringLiteral("Taksit"), s.toString(u"TAKSIT")},
                   {QStringLiteral("Onay Kodu"), s.toString(u"ONAYKODU")},
-                  {QStringLiteral("Tutar"), documents::Money::text(s.toDouble(u"TUTAR"))}});
+                  {QStringLiteral("Tutar"), money::Money::text(s.toDouble(u"TUTAR"))}});
     pdf.addLine(QStringLiteral("Ödemeniz için teşekkür ederiz."));
     return a.stream(pdf.render());
 }
@@ -190,8 +197,7 @@ WireCodec::Result AccountMethods::CariDurumVer(MethodContext& ctx, const CallArg
     const int carino = a.integer(0);
     if (!AccountLookup::exists(ctx.db, carino))
         return a.result(WireValue::string(QString()));
-    return a.result(
-        WireValue::string(documents::Money::text(AccountLookup::balance(ctx.db, carino))));
+    return a.result(WireValue::string(money::Money::text(AccountLookup::balance(ctx.db, carino))));
 }
 
 WireCodec::Result AccountMethods::CariVadeGunGecmismiBul(MethodContext& ctx, const CallArgs& a)
@@ -202,7 +208,7 @@ WireCodec::Result AccountMethods::CariVadeGunGecmismiBul(MethodContext& ctx, con
     return a.result(WireValue::string(
         QStringLiteral("Vadesi geçmiş borcunuz %1 (en eskisi %2 gündür ödenmedi). "
                        "Lütfen ödemenizi yapınız.")
-            .arg(documents::Money::text(amount))
+            .arg(money::Money::text(amount))
             .arg(days)));
 }
 

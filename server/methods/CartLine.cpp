@@ -53,7 +53,7 @@ bool CartLine::applyServerPrice(store::Database& db)
     const double campaignPrice = s.toDouble(u"KAMPFIYAT");
     const bool campaign = s.toInt(u"KAMPANYA") == 1 && campaignPrice > 0;
     price = campaign ? campaignPrice : s.toDouble(u"LISTEFIYAT");
-    rates = campaign ? store::PriceMath::Rates{0, 0, 0, 0} : AccountLookup::rates(db, carino);
+    rates = campaign ? money::PriceMath::Rates{0, 0, 0, 0} : AccountLookup::rates(db, carino);
     return true;
 }
 

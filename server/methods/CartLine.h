@@ -22,7 +22,7 @@ struct CartLine
     int stokno = 0;
     double quantity = 0;
     double price = 0;
-    store::PriceMath::Rates rates{0, 0, 0, 0};
+    money::PriceMath::Rates rates{0, 0, 0, 0};
 
     /// Reads the parameters shared by both methods; nothing when they are not acceptable
     /// (unknown user or account, a dealer writing to another account, a quantity outside

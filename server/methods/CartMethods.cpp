@@ -46,11 +46,11 @@ void appendAmounts(DataTable& t)
     DataColumn text(QStringLiteral("INDIRIMYAZI"), FieldType::String);
     DataColumn time(QStringLiteral("SAAT"), FieldType::String);
     for (int r = 0; r < t.rowCount(); ++r) {
-        store::PriceMath::Rates rates;
+        money::PriceMath::Rates rates;
         for (int i = 0; i < 4; ++i)
             rates[i] = rateColumns[i]->doubleAt(r);
-        const store::LineAmounts a =
-            store::PriceMath::line(qty.doubleAt(r), price.doubleAt(r), rates, vat.doubleAt(r));
+        const money::LineAmounts a =
+            money::PriceMath::line(qty.doubleAt(r), price.doubleAt(r), rates, vat.doubleAt(r));
         gross.appendDouble(a.gross);
         discount.appendDouble(a.discount);
         net.appendDouble(a.net);

@@ -18,8 +18,9 @@ namespace {
 
 QString accountSelect()
 {
-    const QString balance = QStringLiteral("(SELECT COALESCE(SUM(h.BORC - h.ALACAK), 0) FROM "
-                                           "CARIHAREKET h WHERE h.CARINO = c.CARINO)");
+    const QString balance =
+        QStringLiteral("(SELECT %1 FROM CARIHAREKET h WHERE h.CARINO = c.CARINO)")
+            .arg(store::SqlDialect::sumOfAmounts(QStringLiteral("h.BORC - h.ALACAK")));
     const QString orders = QStringLiteral(
         "(SELECT COUNT(*) FROM SIPARIS o WHERE o.CARINO = c.CARINO AND o.DURUM = %1) AS %2");
     return QStringLiteral(
@@ -183,11 +184,13 @@ WireCodec::Result SalesmanMethods::RaporEnCokSatilanStoklar(MethodContext& ctx, 
     return records(
         ctx, a,
         QStringLiteral("SELECT s.BARKOD, s.FINISHKOD AS KOD, s.ADI, s.ANAGRUP AS DEPARTMAN,"
-                       " SUM(l.MIKTAR) AS MIKTAR, SUM(l.NETTUTAR) AS NETTUTAR,"
-                       " SUM(l.VERGITUTARI) AS TLVERGI, SUM(l.TUTAR) AS TUTAR"
+                       " SUM(l.MIKTAR) AS MIKTAR, %1 AS NETTUTAR, %2 AS TLVERGI, %3 AS TUTAR"
                        " FROM SIPARIS_SATIR l JOIN SIPARIS o ON o.IDNO = l.IDNO"
                        " JOIN CARI c ON c.CARINO = o.CARINO JOIN STOK s ON s.STOKNO = l.STOKNO"
-                       " WHERE o.TARIH >= ? AND o.TARIH < ? AND ") +
+                       " WHERE o.TARIH >= ? AND o.TARIH < ? AND ")
+                .arg(store::SqlDialect::sumOfAmounts(QStringLiteral("l.NETTUTAR")),
+                     store::SqlDialect::sumOfAmounts(QStringLiteral("l.VERGITUTARI")),
+                     store::SqlDialect::sumOfAmounts(QStringLiteral("l.TUTAR"))) +
             AccountLookup::scopeCondition() +
             QStringLiteral(" GROUP BY s.STOKNO, s.BARKOD, s.FINISHKOD, s.ADI, s.ANAGRUP"
                            " ORDER BY SUM(l.MIKTAR) DESC, s.STOKNO"),

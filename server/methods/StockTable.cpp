@@ -2,6 +2,7 @@
 
 #include "ColumnTypes.h"
 #include "Database.h"
+#include "IkiHaneYuvarla.h"
 #include "SqlStatement.h"
 #include "SqliteStatement.h"
 
@@ -123,9 +124,9 @@ QString StockTable::selectList()
         " s.RESIMNO, s.BIRIM, s.LISTEFIYAT, s.KAMPFIYAT, s.YENI, s.KAMPANYA");
 }
 
-StockTable::StockTable(const store::PriceMath::Rates& customerRates, bool showQuantities)
+StockTable::StockTable(const money::PriceMath::Rates& customerRates, bool showQuantities)
     : m_rates(customerRates), m_showQuantities(showQuantities),
-      m_rateText(store::PriceMath::discountText(customerRates).toUtf8())
+      m_rateText(money::PriceMath::discountText(customerRates).toUtf8())
 {
     for (const char* name : outNames) {
         const QString n = QString::fromLatin1(name);
@@ -197,9 +198,9 @@ void StockTable::addPrices()
         const double campaign = m_campaignPrices[r];
         const bool onCampaign = m_onCampaign[r];
         // A campaign price is already the customer's price: no further discounts on it.
-        const store::PriceMath::Rates rates =
-            onCampaign ? store::PriceMath::Rates{0, 0, 0, 0} : m_rates;
-        const double net = store::PriceMath::netPrice(onCampaign ? campaign : list, rates);
+        const money::PriceMath::Rates rates =
+            onCampaign ? money::PriceMath::Rates{0, 0, 0, 0} : m_rates;
+        const double net = money::PriceMath::netPrice(onCampaign ? campaign : list, rates);
         col(LISTEFIYAT1).appendDouble(list);
         col(KAMPFIYAT).appendDouble(onCampaign ? campaign : 0.0);
         col(FIYAT).appendDouble(onCampaign ? campaign : list);
@@ -207,11 +208,10 @@ void StockTable::addPrices()
         const double saving = list > 0 ? std::round(100.0 - campaign / list * 100.0) : 0.0;
         col(INDIRIMYAZI).appendBytes(onCampaign ? "%" + QByteArray::number(saving) : m_rateText);
         col(NETFIYAT).appendDouble(net);
-        col(KDVDAHIL).appendDouble(store::PriceMath::withVat(net, vat[r]));
+        col(KDVDAHIL).appendDouble(money::PriceMath::withVat(net, vat[r]));
         for (int i = 0; i < 4; ++i)
             col(IND1 + i).appendDouble(rates[i]);
-        col(INDIRIM).appendDouble(list > 0 ? store::PriceMath::round2(100.0 - net / list * 100.0)
-                                           : 0.0);
+        col(INDIRIM).appendDouble(list > 0 ? IkiHaneYuvarla(100.0 - net / list * 100.0) : 0.0);
         col(ESKIFIYAT).appendDouble(list);
     }
     m_listPrices.clear();

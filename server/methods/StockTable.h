@@ -24,7 +24,7 @@ public:
     /// them from STOK aliased `s`.
     static QString selectList();
 
-    StockTable(const store::PriceMath::Rates& customerRates, bool showQuantities);
+    StockTable(const money::PriceMath::Rates& customerRates, bool showQuantities);
     /// Runs `sql` (selecting `selectList`) with `binds` and appends its rows; on SQLite the
     /// rows are read through SQLite's own interface.
     void run(store::Database& db, const QString& sql, const QVariantList& binds = {});
@@ -41,7 +41,7 @@ private:
     void addPrices();
     DataColumn& col(int i) { return m_table.column(i); }
 
-    store::PriceMath::Rates m_rates;
+    money::PriceMath::Rates m_rates;
     bool m_showQuantities;
     QByteArray m_rateText; // the customer's discount text, the same on every row
     DataTable m_table;

@@ -29,8 +29,10 @@ QString OrderSql::lineSelect()
 
 QString OrderSql::headerSelect()
 {
-    const QString sum = QStringLiteral(
-        "(SELECT COALESCE(SUM(x.%1), 0) FROM SIPARIS_SATIR x WHERE x.IDNO = o.IDNO)");
+    const auto sum = [](const char* column) {
+        return QStringLiteral("(SELECT %1 FROM SIPARIS_SATIR x WHERE x.IDNO = o.IDNO)")
+            .arg(SqlDialect::sumOfAmounts(QStringLiteral("x.") + QLatin1String(column)));
+    };
     return QStringLiteral(
                "SELECT o.CARINO, o.IDNO, o.TARIH, 'TL' AS KUR, 1.0 AS KURTL,"
                " o.VERENID AS VERENIDNO, k.ADI AS KARGO, t.ADI AS TESLIM, u.ADI AS VEREN,"
@@ -41,8 +43,7 @@ QString OrderSql::headerSelect()
                " LEFT JOIN KULLANICI u ON u.SIRANO = o.VERENID"
                " LEFT JOIN TESLIM t ON t.ID = o.TESLIMID LEFT JOIN KARGO k ON k.ID = o.KARGOID"
                " LEFT JOIN KARGOFIRMA f ON f.SIRANO = o.KARGOFIRMAID ")
-        .arg(sum.arg(QStringLiteral("VERGITUTARI")), sum.arg(QStringLiteral("NETTUTAR")),
-             sum.arg(QStringLiteral("TUTAR")),
+        .arg(sum("VERGITUTARI"), sum("NETTUTAR"), sum("TUTAR"),
              OrderStatus::caseExpression(QStringLiteral("o.DURUM")));
 }
 
@@ -53,10 +54,10 @@ void OrderSql::reprice(Database& db, int sirano)
                               {sirano});
     if (!s.next())
         return;
-    const PriceMath::Rates rates{s.toDouble(u"IND1"), s.toDouble(u"IND2"), s.toDouble(u"IND3"),
-                                 s.toDouble(u"IND4")};
-    const LineAmounts a = PriceMath::line(s.toDouble(u"MIKTAR"), s.toDouble(u"BIRIMFIYAT"), rates,
-                                          s.toDouble(u"KDV"));
+    const money::PriceMath::Rates rates{s.toDouble(u"IND1"), s.toDouble(u"IND2"),
+                                        s.toDouble(u"IND3"), s.toDouble(u"IND4")};
+    const money::LineAmounts a = money::PriceMath::line(
+        s.toDouble(u"MIKTAR"), s.toDouble(u"BIRIMFIYAT"), rates, s.toDouble(u"KDV"));
     db.exec(QStringLiteral("UPDATE SIPARIS_SATIR SET TUTAR = ?, INDIRIMTUTAR = ?, NETTUTAR = ?, "
                            "VERGITUTARI = ?, INDIRIMYAZI = ? WHERE SIRANO = ?"),
             {a.gross, a.discount, a.net, a.vat, a.discountText, sirano});
@@ -64,7 +65,8 @@ void OrderSql::reprice(Database& db, int sirano)
 
 void OrderSql::insertLine(Database& db, int idno, int position, const Line& line)
 {
-    const LineAmounts a = PriceMath::line(line.quantity, line.price, line.rates, line.vat);
+    const money::LineAmounts a =
+        money::PriceMath::line(line.quantity, line.price, line.rates, line.vat);
     QVariantList binds{idno, idno * 1000 + position, line.stokno, line.barcode, line.name};
     binds << line.quantity << line.delivered << line.vat << line.price << line.price;
     for (const double rate : line.rates)

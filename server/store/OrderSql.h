@@ -24,7 +24,7 @@ public:
         double quantity = 0;
         double delivered = 0;
         double price = 0;
-        PriceMath::Rates rates{0, 0, 0, 0};
+        money::PriceMath::Rates rates{0, 0, 0, 0};
         QString cartTime; // when it was put into the cart, as date-time text
     };
 

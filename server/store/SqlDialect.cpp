@@ -53,6 +53,13 @@ QString SqlDialect::afterLoadStatement() const
                     : QStringLiteral("ANALYZE");
 }
 
+QString SqlDialect::sumOfAmounts(const QString& expression)
+{
+    // Stored amounts have two decimals, so × 100 lies next to a whole number on both back ends.
+    return QStringLiteral("(COALESCE(SUM(CAST(ROUND((%1) * 100) AS BIGINT)), 0) / 100.0)")
+        .arg(expression);
+}
+
 QString SqlDialect::dateText(const QDate& date)
 {
     return date.toString(QStringLiteral("yyyy-MM-dd"));

@@ -34,6 +34,9 @@ public:
     /// read), PostgreSQL gathers the statistics its planner needs.
     QString afterLoadStatement() const;
 
+    /// SQL summing the money amounts of `expression` in whole kuruş and giving the sum back
+    /// in lira (0 without rows), so that a total carries no binary remainder.
+    static QString sumOfAmounts(const QString& expression);
     /// Dates are bound as text so that both back ends compare them the same way.
     static QString dateText(const QDate& date);
     static QString dateTimeText(const QDateTime& dateTime);

@@ -2,6 +2,7 @@
 #include "JsonRecordReader.h"
 #include "MethodTable.h"
 #include "RemoteError.h"
+#include "RoundingCases.h"
 #include "ServerFixture.h"
 #include "TAcilisEkranlariki.h"
 #include "TMobilCariBilgisi.h"
@@ -345,6 +346,31 @@ private slots:
                      F::number(items, QStringLiteral("IND%1").arg(i), row));
         }
         f->result("SepetHepsiniSil", {F::record(bayi)});
+    }
+
+    // The cases the money library's tests hold the client to, through the server's line
+    // amounts and its order totals.
+    void amountsRoundAsTheClientRounds_data() { RoundingCases::addRows(); }
+    void amountsRoundAsTheClientRounds()
+    {
+        QFETCH(double, written);
+        QFETCH(double, rounded);
+        TSonucBilgisi salesman = mehmet;
+        salesman.SetCARINO(1399);
+        f->result("SepetHepsiniSil", {F::record(salesman)});
+        // A salesman sets the price: one unit at the written price, without discount.
+        QCOMPARE(f->result("SepetEkle2", cartArgs(salesman, 1399, 1, 1, written, 0, 0)).toInt32(),
+                 1);
+        const DataTable c = cart(1399);
+        QCOMPARE(F::number(c, "TUTAR", 0), rounded);
+        QCOMPARE(F::number(c, "NETTUTAR", 0), rounded);
+        QCOMPARE(F::number(c, "NETBIRIMFIYAT", 0), rounded);
+        QVERIFY(f->result("SiparisKaydet", {F::record(salesman), i32(1399), i32(1), i32(1),
+                                            str(""), i32(salesman.Sirano()), i32(1)})
+                    .toBoolean());
+        const DataTable orders = f->table("OncekiSiparisler", {i32(1399)});
+        QCOMPARE(F::number(orders, "TUTAR", 0), rounded);
+        QCOMPARE(F::number(orders, "NETTUTAR", 0), rounded);
     }
 
     void shippingChoices()

@@ -6,12 +6,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using money::PriceMath;
 using server::ServerError;
 using server::demo::DemoSeeder;
 using server::methods::StockTable;
 using server::store::Database;
 using server::store::DatabaseSettings;
-using server::store::PriceMath;
 using server::store::SqliteRows;
 using server::store::SqlStatement;
 

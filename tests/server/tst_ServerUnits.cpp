@@ -2,7 +2,6 @@
 #include "FrameBuilder.h"
 #include "GifEncoder.h"
 #include "HttpMessage.h"
-#include "PriceMath.h"
 #include "TextFold.h"
 
 #include <QBuffer>
@@ -13,52 +12,17 @@
 using server::documents::GifEncoder;
 using server::faults::FaultPlan;
 using server::protocol::FrameBuilder;
-using server::store::LineAmounts;
-using server::store::PriceMath;
 using server::store::TextFold;
 using server::web::HttpParser;
 using server::web::HttpRequest;
 
-/// The server's pure pieces: price arithmetic, Turkish folding, fault specs, the GIF
+/// The server's pure pieces: Turkish folding, fault specs, the GIF
 /// encoder, the HTTP request parser and the framing of answers.
 class tst_ServerUnits : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void rounding_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<double>("rounded");
-        QTest::newRow("half up") << 0.125 << 0.13;
-        QTest::newRow("half away from zero") << -0.125 << -0.13;
-        QTest::newRow("binary 1.005") << 1.005 << 1.01;
-        QTest::newRow("1234.565") << 1234.565 << 1234.57;
-        QTest::newRow("below half") << 2.344 << 2.34;
-        QTest::newRow("zero") << 0.0 << 0.0;
-    }
-    void rounding()
-    {
-        QFETCH(double, value);
-        QFETCH(double, rounded);
-        QCOMPARE(PriceMath::round2(value), rounded);
-    }
-
-    void cascadedLine()
-    {
-        // Price 100, quantity 3, rates 10 and 5, VAT 20.
-        const LineAmounts a = PriceMath::line(3, 100, {10, 5, 0, -4}, 20);
-        QCOMPARE(a.gross, 300.0);
-        QCOMPARE(a.net, 256.5);
-        QCOMPARE(a.discount, 43.5);
-        QCOMPARE(a.netUnit, 85.5);
-        QCOMPARE(a.vat, 51.3);
-        QCOMPARE(a.discountText, QStringLiteral("10+5"));
-        QCOMPARE(PriceMath::withVat(85.5, 20), 102.6);
-        QCOMPARE(PriceMath::discountText({0, 0, 0, 0}), QStringLiteral("0"));
-        QCOMPARE(PriceMath::effectiveRate({30, 10, 0, 0}), 37.0);
-    }
-
     void folding()
     {
         QCOMPARE(TextFold::fold(QStringLiteral("şöğüçı İŞ")), QStringLiteral("SOGUCI IS"));

@@ -1,4 +1,5 @@
 #include "IkiHaneYuvarla.h"
+#include "RoundingCases.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -41,6 +42,17 @@ private slots:
         QFETCH(double, rounded);
         QLocale::setDefault(QLocale(locale));
         QCOMPARE(IkiHaneYuvarla(value), rounded);
+    }
+
+    // The cases the server's tests go through as well.
+    void agreedCases_data() { RoundingCases::addRows(); }
+    void agreedCases()
+    {
+        QFETCH(double, written);
+        QFETCH(double, rounded);
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        QCOMPARE(IkiHaneYuvarla(written), rounded);
+        QCOMPARE(IkiHaneYuvarla(-written), -rounded);
     }
 };
 

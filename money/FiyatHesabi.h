@@ -1,12 +1,13 @@
 #pragma once
 
-#include <array>
+#include "PriceMath.h"
 
-/// The price arithmetic of one cart line: gross amount, cascaded discounts, net unit price,
-/// VAT-inclusive unit price and line total, each money step rounded to two decimals.
+/// The price arithmetic of the stock detail dialog for one cart line: gross amount,
+/// cascaded discounts, net unit price, VAT-inclusive unit price and line total, each money
+/// step rounded to two decimals as the server rounds its lines.
 struct FiyatHesabi
 {
-    using Oranlar = std::array<double, 4>;
+    using Oranlar = money::PriceMath::Rates;
 
     double indirimTutar = 0; // gross minus the discounted amount, not rounded
     double kdvDahil = 0;     // VAT-inclusive net unit price
