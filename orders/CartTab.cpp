@@ -13,7 +13,6 @@
 #include "MesajGoster.h"
 #include "OverdueWarning.h"
 #include "RemoteConnection.h"
-#include "TAwait.h"
 #include "TSonucBilgisi.h"
 #include "TabSheet.h"
 
@@ -49,7 +48,7 @@ CartTab::CartTab(const Parts& parts, QObject* parent)
       m_mainWindow(parts.mainWindow), m_ssepet(parts.ssepet), m_grid(parts.cxGrid2),
       m_sepet(parts.sepet), m_gifsepet(parts.gifsepet), m_araedit(parts.araedit),
       m_bagc(parts.bagc), m_sbilgi(parts.sbilgi),
-      m_uyari(new OverdueWarning(parts.bagc, parts.sbilgi, panelsec->lbluyarbakiye, this)),
+      m_uyari(new OverdueWarning(parts.bagc, parts.sbilgi, this)),
       m_siparis(parts.mainWindow, parts.bagc, parts.sbilgi)
 {
     buildPage();
@@ -73,6 +72,9 @@ void CartTab::buildPage()
 void CartTab::connectHandlers()
 {
     connect(m_ssepet, &TabSheet::Show, this, &CartTab::ssepetShow);
+    connect(&m_fetch, &BackgroundFetch::started, this, &CartTab::fetchStarted);
+    connect(&m_fetch, &BackgroundFetch::finished, this, &CartTab::fetchEnded);
+    connect(m_uyari, &OverdueWarning::uyariGeldi, panelsec->lbluyarbakiye, &QLabel::setText);
     connect(m_grid, &DataGrid::doubleClicked, this, &CartTab::Deitir1Click);
     connect(Deitir1, &QAction::triggered, this, &CartTab::Deitir1Click);
     connect(SatrSil1, &QAction::triggered, this, &CartTab::SatrSil1Click);
@@ -86,27 +88,31 @@ void CartTab::connectHandlers()
 void CartTab::ssepetShow()
 {
     panelsec->lbluyarbakiye->clear();
-    fetchStarted();
     m_uyari->CariBakiyeUyariBak();
-    const quint64 sira = ++m_sira;
-    // The clone is made here, where `bagc` lives; the worker only opens and uses it.
-    std::shared_ptr<RemoteConnection> clone = m_bagc.Clone();
-    auto sonuc = std::make_shared<std::optional<DataTable>>();
-    Async([clone, sonuc, carino = m_sbilgi.CARINO()] {
-        *sonuc = CartCalls::sepetVer(*clone, carino);
-    })->Await(this, [this, sira, sonuc] {
-        // The data set is filled here, on the thread its grid and the other handlers use.
-        if (*sonuc)
-            yukle(sira, std::move(**sonuc));
-        ozetle();
-        fetchEnded();
-    });
+    m_fetch.start(m_bagc, sepetVer(),
+                  [this](std::optional<DataTable> cart) { sepetGeldi(std::move(cart)); });
+}
+
+std::function<std::optional<DataTable>(RemoteConnection&)> CartTab::sepetVer() const
+{
+    return [carino = m_sbilgi.CARINO()](RemoteConnection& clone) {
+        return CartCalls::sepetVer(clone, carino);
+    };
+}
+
+void CartTab::sepetGeldi(std::optional<DataTable> cart)
+{
+    // Without an answer the cart keeps its lines; the summary is written either way.
+    if (cart) {
+        m_sepet->SetData(std::move(*cart));
+        TutarBicimlendir(*m_sepet);
+    }
+    m_ssepet->setCaption(QString::number(m_sepet->RecordCount()) + QStringLiteral("=Sepet"));
+    SepetToplamlari();
 }
 
 void CartTab::fetchStarted()
 {
-    if (m_arkaPlan++ > 0)
-        return;
     m_gifsepet->show();
     m_gifsepet->setAnimate(true);
     m_grid->setEnabled(false);
@@ -118,8 +124,6 @@ void CartTab::fetchStarted()
 
 void CartTab::fetchEnded()
 {
-    if (--m_arkaPlan > 0)
-        return;
     m_sepet->EnableControls();
     m_grid->setEnabled(true);
     m_grid->attachDataSet();
@@ -139,26 +143,8 @@ void CartTab::setButtonsEnabled(bool enabled)
 
 void CartTab::SepetYenile()
 {
-    const quint64 sira = ++m_sira;
-    const std::unique_ptr<RemoteConnection> clone = m_bagc.Clone();
-    if (std::optional<DataTable> cart = CartCalls::sepetVer(*clone, m_sbilgi.CARINO()))
-        yukle(sira, std::move(*cart));
-    ozetle();
-}
-
-void CartTab::yukle(quint64 sira, DataTable cart)
-{
-    if (sira < m_yuklenen)
-        return;
-    m_yuklenen = sira;
-    m_sepet->SetData(std::move(cart));
-    TutarBicimlendir(*m_sepet);
-}
-
-void CartTab::ozetle()
-{
-    m_ssepet->setCaption(QString::number(m_sepet->RecordCount()) + QStringLiteral("=Sepet"));
-    SepetToplamlari();
+    m_fetch.runNow(m_bagc, sepetVer(),
+                   [this](std::optional<DataTable> cart) { sepetGeldi(std::move(cart)); });
 }
 
 void CartTab::SepetToplamlari()

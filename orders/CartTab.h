@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BackgroundFetch.h"
+#include "DataTable.h"
 #include "OrderSender.h"
 
 #include <QObject>
@@ -11,7 +13,6 @@ class CartBottomPanel;
 class CartSelectionStrip;
 class ClientDataSet;
 class DataGrid;
-class DataTable;
 class OverdueWarning;
 class QAction;
 class QLineEdit;
@@ -87,8 +88,10 @@ private:
     void fetchStarted();
     void fetchEnded();
     void setButtonsEnabled(bool enabled);
-    void yukle(quint64 sira, DataTable cart);
-    void ozetle();
+    /// The cart fetch's work, for the tab show and for the refresh on the GUI thread.
+    std::function<std::optional<DataTable>(RemoteConnection&)> sepetVer() const;
+    /// Takes a fetched cart over (none: the cart keeps its lines), then caption and totals.
+    void sepetGeldi(std::optional<DataTable> cart);
     void hepsiniIsaretle(int secim);
     bool isaretle(int secim);
     std::optional<int> odaktakiSatir();
@@ -103,8 +106,6 @@ private:
     const TSonucBilgisi& m_sbilgi;
     OverdueWarning* m_uyari;
     OrderSender m_siparis;
-    /// Fetches are numbered; an older answer never replaces a newer one.
-    quint64 m_sira = 0;
-    quint64 m_yuklenen = 0;
-    int m_arkaPlan = 0;
+    /// The cart fetches; an older answer never replaces a newer one.
+    BackgroundFetch m_fetch;
 };
