@@ -5,7 +5,6 @@
 #include "CartTab.h"
 #include "ClientDataSet.h"
 #include "DataGrid.h"
-#include "GuiThread.h"
 #include "HeaderPanel.h"
 #include "Katalog.h"
 #include "KatalogParcalari.h"
@@ -49,12 +48,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     katalogBagla();
     siparisBagla();
 
-    m_acilis.add([self = QPointer<TForm1>(this)] {
-        GuiThread::runBlocking([self] {
-            if (self)
-                self->AnaBilgiAl();
-        });
-    });
+    m_acilis.add([this] { AnaBilgiAl(); });
 }
 
 TForm1::~TForm1() = default;
@@ -157,7 +151,7 @@ bool TForm1::FormCreate()
     Panel1->WebSitesi1->setText(AppConfig::webBase());
     if (!GirisYap())
         return false;
-    m_acilis.start(this, {});
+    m_acilis.start({});
     return true;
 }
 
@@ -227,13 +221,11 @@ void TForm1::kisaGorunum()
 
 void TForm1::AnaBilgiAl()
 {
-    GuiThread::runBlocking([this] {
-        Panel1->kullanicilbl->setText(sbilgi.ADI());
-        Panel1->cariadilbl->setText(sbilgi.CariAdi());
-        Panel1->saticilbl->setText(sbilgi.SaticiAdi() + QStringLiteral(" Telefonu: ") +
-                                   sbilgi.SaticiTelefon() + QStringLiteral(" email: ") +
-                                   sbilgi.SaticiMail());
-    });
+    Panel1->kullanicilbl->setText(sbilgi.ADI());
+    Panel1->cariadilbl->setText(sbilgi.CariAdi());
+    Panel1->saticilbl->setText(sbilgi.SaticiAdi() + QStringLiteral(" Telefonu: ") +
+                               sbilgi.SaticiTelefon() + QStringLiteral(" email: ") +
+                               sbilgi.SaticiMail());
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

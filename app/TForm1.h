@@ -43,8 +43,8 @@ public:
     /// What the user type offers: salesmen (1, 2) their button, quantities and reports;
     /// type 3 no status column in the cart; type 4 no campaign tab or campaign prices.
     void KullaniciTipineGoreAyarla();
-    /// Writes the session's user, customer and salesman into the header; from a background
-    /// task it hands the work to the GUI thread and waits.
+    /// Writes the session's user, customer and salesman into the header (on the GUI thread;
+    /// the start-up batch hands it over there).
     void AnaBilgiAl();
     /// Asks "Programdan Çıkmak İstiyor musunuz ?"; Yes ends the program, anything else
     /// keeps it running.

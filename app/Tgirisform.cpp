@@ -9,10 +9,10 @@
 #include "MesajGoster.h"
 #include "MessagePresenter.h"
 #include "MessageSound.h"
+#include "PixelFont.h"
 #include "ProcessEnd.h"
 #include "RemoteConnection.h"
 #include "ShadowLabel.h"
-#include "TAwait.h"
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
 #include "Tdosyaindir.h"
@@ -20,7 +20,6 @@
 #include "UiPictures.h"
 #include "UpperCaseValidator.h"
 #include "WorkstationIdentity.h"
-#include "PixelFont.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -230,12 +229,12 @@ void Tgirisform::Button1Click()
     Button1->setText(QStringLiteral("Bağlanıyor..."));
     Button1->setEnabled(false);
     busy(true);
-    auto disIp = std::make_shared<QString>();
-    Async([disIp] { *disIp = DisIpAl(); })->Await(this, [this, disIp] {
-        Button1->setText(QStringLiteral("Giriş!"));
-        busy(false);
-        Devamet(*disIp);
-    });
+    m_giris.start([] { return DisIpAl(); },
+                  [this](std::optional<QString> disIp) {
+                      Button1->setText(QStringLiteral("Giriş!"));
+                      busy(false);
+                      Devamet(disIp.value_or(QString()));
+                  });
 }
 
 void Tgirisform::Button2Click()
@@ -252,17 +251,14 @@ void Tgirisform::Devamet(const QString& disIp)
 {
     Bilgim.SetDisip(disIp);
     bagim.HostName = AppConfig::serverHost();
-    // The clone is made here, where `bagim` lives; the worker only opens and uses it.
-    std::shared_ptr<RemoteConnection> clone = bagim.Clone();
-    auto sonuc = std::make_shared<std::optional<TSonucBilgisi>>();
-    Async([clone, sonuc, idsi = idsi] {
-        *sonuc = GirisBilgisiAl(*clone, idsi);
-    })->Await(this, [this, sonuc] {
-        // The session record is written here, on the thread that owns it.
-        if (*sonuc)
-            Bilgim.Kopyala(**sonuc);
-        Karar(sonuc->has_value());
-    });
+    m_giris.start(
+        bagim, [idsi = idsi](RemoteConnection& clone) { return GirisBilgisiAl(clone, idsi); },
+        [this](std::optional<TSonucBilgisi> sonuc) {
+            // The session record is written here, on the thread that owns it.
+            if (sonuc)
+                Bilgim.Kopyala(*sonuc);
+            Karar(sonuc.has_value());
+        });
 }
 
 std::optional<TSonucBilgisi> Tgirisform::GirisBilgisiAl(RemoteConnection& clone,

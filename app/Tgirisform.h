@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BackgroundFetch.h"
+
 #include <QDialog>
 #include <cstdint>
 #include <optional>
@@ -9,7 +11,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class RemoteConnection;
 class ShadowLabel;
 class TSonucBilgisi;
 
@@ -91,4 +92,6 @@ private:
     RemoteConnection& bagim;
     TSonucBilgisi& Bilgim;
     bool m_calisiyor = false;
+    /// The two background steps of an attempt, one after the other.
+    BackgroundFetch m_giris;
 };

@@ -62,5 +62,5 @@ void Katalog::SepetSatirDegistir(int sirano)
 
 bool Katalog::calisiyor() const
 {
-    return !m_p.araedit->isEnabled() || m_yeniler->calisiyor() || m_kampanyali->calisiyor();
+    return m_stokArama->calisiyor() || m_yeniler->calisiyor() || m_kampanyali->calisiyor();
 }

@@ -8,7 +8,6 @@
 #include "MesajGoster.h"
 #include "Mesgul.h"
 #include "RemoteConnection.h"
-#include "TAwait.h"
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
 #include "TabSheet.h"
@@ -24,21 +23,18 @@ namespace {
 
 const QString Baslik = QStringLiteral("Stok Listesi");
 
-struct AramaSonucu
-{
-    bool hata = false;
-    int adet = 0;
-};
-
 } // namespace
 
 StokArama::StokArama(const KatalogParcalari& parcalar, QObject* parent)
-    : QObject(parent), popstok(new QMenu(parcalar.cxGrid1)), m_p(parcalar)
+    : QObject(parent), popstok(new QMenu(parcalar.cxGrid1)), m_p(parcalar),
+      m_arama(BackgroundFetch::Failure::Reported)
 {
     menuKur();
     m_p.cxGrid1->setCustomDraw(QStringLiteral("Fiyat Bilgisi"),
                                &FiyatBilgisi::cxGrid1DBTableView1FiyatBilgisiCustomDrawCell);
     m_p.araedit->installEventFilter(this);
+    connect(&m_arama, &BackgroundFetch::started, this, &StokArama::aramaBasladi);
+    connect(&m_arama, &BackgroundFetch::finished, this, &StokArama::aramaSona);
     connect(m_p.SpeedButton2, &QAbstractButton::clicked, this, &StokArama::SpeedButton2Click);
     connect(m_p.SpeedButton1, &QAbstractButton::clicked, this, &StokArama::SpeedButton1Click);
 }
@@ -100,44 +96,60 @@ void StokArama::AramaBaslat()
                     MessageButton::OkOnly, MessageButton::Ok);
         return;
     }
+    m_arama.start(
+        *m_p.bagc,
+        [kod, bilgi = *m_p.sbilgi](RemoteConnection& klon) {
+            return StokListesiGetir(klon, kod, bilgi);
+        },
+        [this](std::optional<DataTable> liste) { aramaTamam(std::move(liste)); });
+}
+
+std::optional<DataTable> StokArama::StokListesiGetir(RemoteConnection& baglanti,
+                                                     const QString& kod,
+                                                     const TSonucBilgisi& bilgi)
+{
+    auto kopya = std::make_unique<TSonucBilgisi>();
+    kopya->Kopyala(bilgi);
+    if (!BaglantiKontrol(baglanti, false))
+        return std::nullopt;
+    try {
+        TServerMethods1Client proxy(baglanti);
+        DataTable liste = proxy.StokAraGetir(kod, std::move(kopya));
+        // A result without the first discount rate is no stock list.
+        if (liste.indexOf(QStringLiteral("IND1")) < 0)
+            return std::nullopt;
+        return liste;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+void StokArama::aramaBasladi()
+{
     m_p.araedit->setEnabled(false);
     Mesgul(*m_p.gifstokara, true);
     m_p.cxGrid1->detachDataSet();
     m_p.cxGrid1->beginUpdate();
     m_p.cxGrid1->clearFilter();
-
-    std::shared_ptr<RemoteConnection> klon = m_p.bagc->Clone();
-    auto sonuc = std::make_shared<AramaSonucu>();
-    Async([this, klon, sonuc, kod, bilgi = *m_p.sbilgi] {
-        sonuc->hata = StokListesiGetir(*klon, kod, bilgi, sonuc->adet);
-    })->Await(this, [this, sonuc] { aramaTamam(sonuc->hata, sonuc->adet); });
 }
 
-bool StokArama::StokListesiGetir(RemoteConnection& baglanti, const QString& kod,
-                                 const TSonucBilgisi& bilgi, int& adet)
+void StokArama::aramaTamam(std::optional<DataTable> liste)
 {
-    auto kopya = std::make_unique<TSonucBilgisi>();
-    kopya->Kopyala(bilgi);
-    if (!BaglantiKontrol(baglanti, false))
-        return true;
     ClientDataSet& stok = *m_p.stok;
-    stok.DisableControls();
-    bool hata = false;
-    try {
-        TServerMethods1Client proxy(baglanti);
-        stok.SetData(proxy.StokAraGetir(kod, std::move(kopya)));
-        stok.FieldByName(QStringLiteral("IND1")); // a result without it is no stock list
-        adet = stok.RecordCount();
+    if (liste) {
+        stok.SetData(std::move(*liste));
         TutarBicimlendir(stok);
-    } catch (...) {
-        hata = true;
+        m_p.sstoklistesi->setCaption(QString::number(stok.RecordCount()) + QStringLiteral("=") +
+                                     Baslik);
+    } else {
+        // The failure itself is told once the box is usable again.
+        if (stok.Active())
+            stok.EmptyDataSet();
+        m_p.sstoklistesi->setCaption(Baslik);
     }
-    stok.EnableControls();
-    baglanti.Close();
-    return hata;
 }
 
-void StokArama::aramaTamam(bool hata, int adet)
+void StokArama::aramaSona()
 {
     m_p.araedit->setEnabled(true);
     m_p.cxGrid1->attachDataSet();
@@ -145,15 +157,6 @@ void StokArama::aramaTamam(bool hata, int adet)
     m_p.araedit->selectAll();
     m_p.araedit->setFocus();
     Mesgul(*m_p.gifstokara, false);
-    if (!hata) {
-        m_p.sstoklistesi->setCaption(QString::number(adet) + QStringLiteral("=") + Baslik);
-    } else {
-        if (m_p.stok->Active())
-            m_p.stok->EmptyDataSet();
-        MesajGoster(QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"),
-                    MessageKind::Error, MessageButton::OkOnly, MessageButton::Ok);
-        m_p.sstoklistesi->setCaption(Baslik);
-    }
     emit aramaBitti();
 }
 

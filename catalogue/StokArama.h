@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BackgroundFetch.h"
+#include "DataTable.h"
 #include "KatalogParcalari.h"
 
 #include <QObject>
@@ -28,10 +30,12 @@ public:
     void SpeedButton2Click();
     /// "Temizle": empties the list and the box, while the box is enabled.
     void SpeedButton1Click();
-    /// The background search on the clone `baglanti`; true when it failed. `adet` receives
-    /// the number of rows found.
-    bool StokListesiGetir(RemoteConnection& baglanti, const QString& kod,
-                          const TSonucBilgisi& bilgi, int& adet);
+    /// The search's work in the background, on the clone `baglanti` with the silent check:
+    /// the stock list the server finds for `kod`; nothing when it failed in any way.
+    static std::optional<DataTable>
+    StokListesiGetir(RemoteConnection& baglanti, const QString& kod, const TSonucBilgisi& bilgi);
+    /// True while a search runs.
+    bool calisiyor() const { return m_arama.running(); }
 
     QMenu* popstok;
     QAction* S2;               // "Sepete Ekle"
@@ -48,8 +52,12 @@ protected:
 
 private:
     bool araeditKeyPress(QKeyEvent* event);
-    void aramaTamam(bool hata, int adet);
+    void aramaBasladi();
+    /// Takes the list over: the rows and the caption, or an empty list after a failure.
+    void aramaTamam(std::optional<DataTable> liste);
+    void aramaSona();
     void menuKur();
 
     KatalogParcalari m_p;
+    BackgroundFetch m_arama;
 };

@@ -4,81 +4,63 @@
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "DataSetHelpers.h"
-#include "MesajGoster.h"
 #include "Mesgul.h"
 #include "RemoteConnection.h"
-#include "TAwait.h"
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
 #include "TabSheet.h"
 
-namespace {
-
-struct GetirmeSonucu
-{
-    bool hata = false;
-    std::optional<int> adet;
-};
-
-} // namespace
-
 UrunSekmesi::UrunSekmesi(Parcalar parcalar, QObject* parent)
-    : QObject(parent), m_p(std::move(parcalar))
+    : QObject(parent), m_p(std::move(parcalar)), m_fetch(BackgroundFetch::Failure::Reported)
 {
     connect(m_p.sekme, &TabSheet::Show, this, &UrunSekmesi::Goster);
+    connect(&m_fetch, &BackgroundFetch::started, this, &UrunSekmesi::basladi);
+    connect(&m_fetch, &BackgroundFetch::finished, this, &UrunSekmesi::bitti);
 }
 
 void UrunSekmesi::Goster()
 {
-    if (m_calisiyor)
+    if (m_fetch.running())
         return;
-    m_calisiyor = true;
+    m_fetch.start(
+        *m_p.bagc,
+        [liste = m_p.liste, bilgi = *m_p.sbilgi](RemoteConnection& klon) {
+            return Getir(klon, bilgi, liste);
+        },
+        [this](std::optional<DataTable> tablo) { tamam(std::move(tablo)); });
+}
+
+std::optional<DataTable> UrunSekmesi::Getir(RemoteConnection& baglanti, const TSonucBilgisi& bilgi,
+                                            const Liste& liste)
+{
+    if (!BaglantiKontrol(baglanti, false))
+        return std::nullopt;
+    TServerMethods1Client proxy(baglanti);
+    return liste(proxy, bilgi);
+}
+
+void UrunSekmesi::basladi()
+{
     Mesgul(*m_p.animasyon, true);
     m_p.grid->setEnabled(false);
     m_p.grid->detachDataSet();
     m_p.grid->beginUpdate();
-
-    std::shared_ptr<RemoteConnection> klon = m_p.bagc->Clone();
-    auto sonuc = std::make_shared<GetirmeSonucu>();
-    Async([this, klon, sonuc, bilgi = *m_p.sbilgi] {
-        sonuc->hata = Getir(*klon, bilgi, sonuc->adet);
-    })->Await(this, [this, sonuc] { tamam(sonuc->hata, sonuc->adet); });
 }
 
-bool UrunSekmesi::Getir(RemoteConnection& baglanti, const TSonucBilgisi& bilgi,
-                        std::optional<int>& adet)
+void UrunSekmesi::tamam(std::optional<DataTable> tablo)
 {
-    if (!BaglantiKontrol(baglanti, false))
-        return true;
-    ClientDataSet& veri = *m_p.veri;
-    veri.DisableControls();
-    try {
-        TServerMethods1Client proxy(baglanti);
-        veri.SetData(m_p.liste(proxy, bilgi));
-        TutarBicimlendir(veri);
-        adet = veri.RecordCount();
-    } catch (...) {
-        veri.EnableControls();
-        baglanti.Close();
-        throw;
-    }
-    veri.EnableControls();
-    baglanti.Close();
-    return false;
+    // A failed fetch leaves the list and the caption as they were.
+    if (!tablo)
+        return;
+    m_p.veri->SetData(std::move(*tablo));
+    TutarBicimlendir(*m_p.veri);
+    m_p.sekme->setCaption(QString::number(m_p.veri->RecordCount()) + QStringLiteral("=") + m_p.ad);
 }
 
-void UrunSekmesi::tamam(bool hata, std::optional<int> adet)
+void UrunSekmesi::bitti()
 {
-    // A failed fetch leaves the caption as it was.
-    if (adet)
-        m_p.sekme->setCaption(QString::number(*adet) + QStringLiteral("=") + m_p.ad);
     m_p.grid->attachDataSet();
     m_p.grid->endUpdate();
     m_p.grid->setEnabled(true);
     Mesgul(*m_p.animasyon, false);
-    m_calisiyor = false;
-    if (hata)
-        MesajGoster(QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"),
-                    MessageKind::Error, MessageButton::OkOnly, MessageButton::Ok);
-    emit getirmeBitti();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackgroundFetch.h"
 #include "DataTable.h"
 
 #include <QObject>
@@ -43,18 +44,17 @@ public:
 
     /// The tab was shown: disables and detaches its grid and starts the fetch.
     void Goster();
-    /// The fetch on the clone `baglanti`; true when the connection could not be opened.
-    /// Sets `adet` after a complete fetch; an error of the remote call escapes.
-    bool Getir(RemoteConnection& baglanti, const TSonucBilgisi& bilgi, std::optional<int>& adet);
-    bool calisiyor() const { return m_calisiyor; }
-
-signals:
-    /// A fetch has ended and the grid shows its list again.
-    void getirmeBitti();
+    /// The fetch's work on the clone `baglanti`: the list, or nothing when the connection
+    /// could not be opened. An error of the remote call escapes.
+    static std::optional<DataTable> Getir(RemoteConnection& baglanti, const TSonucBilgisi& bilgi,
+                                          const Liste& liste);
+    bool calisiyor() const { return m_fetch.running(); }
 
 private:
-    void tamam(bool hata, std::optional<int> adet);
+    void basladi();
+    void tamam(std::optional<DataTable> tablo);
+    void bitti();
 
     Parcalar m_p;
-    bool m_calisiyor = false;
+    BackgroundFetch m_fetch;
 };

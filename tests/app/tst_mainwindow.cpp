@@ -3,7 +3,6 @@
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "DialogPresenter.h"
-#include "GuiThread.h"
 #include "HeaderPanel.h"
 #include "LegendPanel.h"
 #include "LoginFixture.h"
@@ -14,6 +13,7 @@
 #include "StartupBatch.h"
 #include "TForm1.h"
 #include "TabSheet.h"
+#include "TaskPool.h"
 #include "Tgirisform.h"
 #include "Ticker.h"
 #include "TickerPanel.h"
@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
@@ -106,6 +107,7 @@ private slots:
     void tabPagesHearShowAndHide();
     void startupBatchRunsStepsInOrder();
     void uncaughtErrorEndsTheBatchAfterItsCompletion();
+    void batchOfAGoneWindowChangesNothing();
     void errorsEscapingHandlersAreShown();
     void webSiteItem();
     void loginLandsInTheAdaptedWindow();
@@ -318,21 +320,27 @@ void TestMainWindow::startupBatchRunsStepsInOrder()
 {
     StartupBatch batch;
     QStringList ran;
-    QList<QThread*> threads;
+    QList<QThread*> workers;
     for (const QString name : {"a", "b", "c"}) {
-        batch.add([&, name] {
-            GuiThread::runBlocking([&, name] { ran << name; });
-            threads << QThread::currentThread();
-        });
+        batch.add(
+            [&, name] {
+                workers << QThread::currentThread();
+                // Each loader starts only after the previous one is on screen.
+                return QStringList(ran) << name;
+            },
+            [&](QStringList seen) {
+                QCOMPARE(QThread::currentThread(), qApp->thread());
+                ran = seen;
+            });
     }
-    QObject guard;
+    batch.add([&] { ran << "header"; });
     bool done = false;
-    batch.start(&guard, [&] { done = true; });
+    batch.start([&] { done = true; });
     QTRY_VERIFY(done);
-    QCOMPARE(ran, QStringList({"a", "b", "c"}));
-    QCOMPARE(threads.size(), 3);
-    QVERIFY(threads[0] != QThread::currentThread());
-    QVERIFY(threads[0] == threads[1] && threads[1] == threads[2]);
+    QCOMPARE(ran, QStringList({"a", "b", "c", "header"}));
+    QCOMPARE(workers.size(), 3);
+    QVERIFY(workers[0] != QThread::currentThread());
+    QVERIFY(workers[0] == workers[1] && workers[1] == workers[2]);
 }
 
 void TestMainWindow::uncaughtErrorEndsTheBatchAfterItsCompletion()
@@ -340,17 +348,38 @@ void TestMainWindow::uncaughtErrorEndsTheBatchAfterItsCompletion()
     ScriptedPresenter presenter;
     StartupBatch batch;
     QStringList ran;
-    batch.add([&] { GuiThread::runBlocking([&] { ran << "a"; }); });
-    batch.add([] { throw AppError(QStringLiteral("Banner okunamadı")); });
-    batch.add([&] { GuiThread::runBlocking([&] { ran << "c"; }); });
-    QObject guard;
+    batch.add([&] { ran << "a"; });
+    batch.add([]() -> int { throw AppError(QStringLiteral("Banner okunamadı")); },
+              [&](int) { ran << "b"; });
+    batch.add([&] { ran << "c"; });
     int messagesAtCompletion = -1;
-    batch.start(&guard, [&] { messagesAtCompletion = presenter.entries().size(); });
+    batch.start([&] { messagesAtCompletion = presenter.entries().size(); });
     QTRY_COMPARE(presenter.entries().size(), 1);
     QCOMPARE(ran, QStringList{"a"});
     QCOMPARE(messagesAtCompletion, 0); // the completion ran first
     QCOMPARE(presenter.entries()[0].shown, ScriptedPresenter::Shown::Error);
     QCOMPARE(presenter.entries()[0].text, QStringLiteral("Banner okunamadı"));
+}
+
+void TestMainWindow::batchOfAGoneWindowChangesNothing()
+{
+    auto batch = std::make_unique<StartupBatch>();
+    QSemaphore go;
+    bool applied = false;
+    bool completed = false;
+    batch->add(
+        [&] {
+            go.acquire();
+            return 1;
+        },
+        [&](int) { applied = true; });
+    batch->start([&] { completed = true; });
+    batch.reset();
+    go.release();
+    QVERIFY(QTest::qWaitFor([] { return TaskPool::waitForDone(0); }, 20000));
+    QCoreApplication::processEvents();
+    QVERIFY(!applied);
+    QVERIFY(!completed);
 }
 
 void TestMainWindow::errorsEscapingHandlersAreShown()
