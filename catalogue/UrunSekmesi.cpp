@@ -4,16 +4,19 @@
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "DataSetHelpers.h"
-#include "Mesgul.h"
 #include "RemoteConnection.h"
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
 #include "TabSheet.h"
 
-UrunSekmesi::UrunSekmesi(Parcalar parcalar, QObject* parent)
-    : QObject(parent), m_p(std::move(parcalar)), m_fetch(BackgroundFetch::Failure::Reported)
+UrunSekmesi::UrunSekmesi(Tur tur, const RemoteConnection& bagc, const TSonucBilgisi& sbilgi,
+                         const GridPage& sayfa, QObject* parent)
+    : QObject(parent), m_tur(tur), m_bagc(bagc), m_sbilgi(sbilgi), m_sayfa(sayfa),
+      m_fetch(BackgroundFetch::Failure::Reported)
 {
-    connect(m_p.sekme, &TabSheet::Show, this, &UrunSekmesi::Goster);
+    setObjectName(sayfa.sheet->objectName());
+    connect(m_sayfa.sheet, &TabSheet::Show, this, &UrunSekmesi::Goster);
+    connect(m_sayfa.grid, &DataGrid::doubleClicked, this, &UrunSekmesi::gridDblClick);
     connect(&m_fetch, &BackgroundFetch::started, this, &UrunSekmesi::basladi);
     connect(&m_fetch, &BackgroundFetch::finished, this, &UrunSekmesi::bitti);
 }
@@ -22,29 +25,37 @@ void UrunSekmesi::Goster()
 {
     if (m_fetch.running())
         return;
+    auto getir = m_tur == Tur::Yeniler ? &YenileriGetir : &KampanyalilariGetir;
     m_fetch.start(
-        *m_p.bagc,
-        [liste = m_p.liste, bilgi = *m_p.sbilgi](RemoteConnection& klon) {
-            return Getir(klon, bilgi, liste);
-        },
+        m_bagc, [getir, bilgi = m_sbilgi](RemoteConnection& klon) { return getir(klon, bilgi); },
         [this](std::optional<DataTable> tablo) { tamam(std::move(tablo)); });
 }
 
-std::optional<DataTable> UrunSekmesi::Getir(RemoteConnection& baglanti, const TSonucBilgisi& bilgi,
-                                            const Liste& liste)
+std::optional<DataTable> UrunSekmesi::YenileriGetir(RemoteConnection& baglanti,
+                                                    const TSonucBilgisi& bilgi)
 {
     if (!BaglantiKontrol(baglanti, false))
         return std::nullopt;
     TServerMethods1Client proxy(baglanti);
-    return liste(proxy, bilgi);
+    return proxy.YenilerVer2(bilgi.CARINO());
+}
+
+std::optional<DataTable> UrunSekmesi::KampanyalilariGetir(RemoteConnection& baglanti,
+                                                          const TSonucBilgisi& bilgi)
+{
+    if (!BaglantiKontrol(baglanti, false))
+        return std::nullopt;
+    TServerMethods1Client proxy(baglanti);
+    // The user type goes as `satici`.
+    return proxy.KampanyaliVer2(bilgi.CARINO(), bilgi.MusteriTipi());
 }
 
 void UrunSekmesi::basladi()
 {
-    Mesgul(*m_p.animasyon, true);
-    m_p.grid->setEnabled(false);
-    m_p.grid->detachDataSet();
-    m_p.grid->beginUpdate();
+    emit mesgul(true);
+    m_sayfa.grid->setEnabled(false);
+    m_sayfa.grid->detachDataSet();
+    m_sayfa.grid->beginUpdate();
 }
 
 void UrunSekmesi::tamam(std::optional<DataTable> tablo)
@@ -52,15 +63,26 @@ void UrunSekmesi::tamam(std::optional<DataTable> tablo)
     // A failed fetch leaves the list and the caption as they were.
     if (!tablo)
         return;
-    m_p.veri->SetData(std::move(*tablo));
-    TutarBicimlendir(*m_p.veri);
-    m_p.sekme->setCaption(QString::number(m_p.veri->RecordCount()) + QStringLiteral("=") + m_p.ad);
+    ClientDataSet& veri = *m_sayfa.data;
+    veri.SetData(std::move(*tablo));
+    TutarBicimlendir(veri);
+    const QString ad =
+        m_tur == Tur::Yeniler ? QStringLiteral("Yeni Stoklar") : QStringLiteral("Kampanyalı");
+    m_sayfa.sheet->setCaption(QString::number(veri.RecordCount()) + QStringLiteral("=") + ad);
 }
 
 void UrunSekmesi::bitti()
 {
-    m_p.grid->attachDataSet();
-    m_p.grid->endUpdate();
-    m_p.grid->setEnabled(true);
-    Mesgul(*m_p.animasyon, false);
+    m_sayfa.grid->attachDataSet();
+    m_sayfa.grid->endUpdate();
+    m_sayfa.grid->setEnabled(true);
+    emit mesgul(false);
+}
+
+void UrunSekmesi::gridDblClick()
+{
+    const StokKaynagi kaynak =
+        m_tur == Tur::Yeniler ? StokKaynagi::YeniStoklar : StokKaynagi::Kampanyali;
+    if (const std::optional<StokSatiri> satir = StokSatiri::odaktaki(*m_sayfa.grid, *m_sayfa.data))
+        emit urunSecildi(*satir, kaynak);
 }

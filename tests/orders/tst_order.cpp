@@ -1,11 +1,9 @@
-#include "CartBottomPanel.h"
 #include "CartHelpers.h"
-#include "CartSelectionStrip.h"
 #include "CartTab.h"
-#include "CartTotalsPanel.h"
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "MainWindowFixture.h"
+#include "MainWindowParts.h"
 #include "ModalWatcher.h"
 #include "OptionGroup.h"
 #include "OtoKorvelB2B.h"
@@ -114,14 +112,14 @@ void TestOrder::sendOrderEndToEnd()
     MainWindowFixture s;
     QVERIFY2(s.login("DEMO-BAYI"), qPrintable(s.error()));
     TForm1& w = s.w();
+    const MainWindowParts m(w);
     onServer(s, [&](TServerMethods1Client& p) {
         QCOMPARE(p.SepetEkle2(kopya(s.w().sbilgi), 1200, 11, "x", "x", 3, 20, 10, 0,
                               w.sbilgi.Sirano(), 0, 0, 0, 0),
                  1);
     });
     QVERIFY(showCart(w));
-    CartTab& cart = cartOf(w);
-    QTRY_VERIFY(!cart.panelsec->lbluyarbakiye->text().isEmpty());
+    QTRY_VERIFY(!warningLabel(w)->text().isEmpty());
     const DataTable before = s.sunucuSepeti();
     QCOMPARE(before.rowCount(), 3);
     const QList<int> marked = markedStock(before);
@@ -147,21 +145,21 @@ void TestOrder::sendOrderEndToEnd()
         d->aciklamagir->setPlainText(note);
         d->Button1->click();
     });
-    const QString total = cart.Panel4->Panel6->geneltoplaml->text();
-    cart.Panel4->Button1->click();
+    const QString total = totalLabel(w, "geneltoplaml")->text();
+    cartButton(w, "Button1")->click();
 
     QCOMPARE(seen, QStringList({"Sipariş Onay",
                                 "Kullanıcı: " + w.sbilgi.ADI() +
                                     "\nCari     : " + w.sbilgi.CariAdi() + "\nTutar    : " + total,
-                                cart.panelsec->lbluyarbakiye->text(), DeliveryTypes.join('|'), "1",
+                                warningLabel(w)->text(), DeliveryTypes.join('|'), "1",
                                 CargoTypes.join('|'), "-1", ContractCarriers.join('|'), " ", "",
                                 "Cumartesi teslimat yapılmaz.", "YURTİÇİ KARGO",
                                 "16:00'ya kadar verilen siparişler aynı gün çıkar."}));
     QCOMPARE(s.presenter.texts(), QStringList{"Siparişiniz Gönderildi !"});
     QCOMPARE(s.presenter.entries()[0].kind, 2);
     // The cart was fetched again: only the unmarked line is left.
-    QCOMPARE(w.sPageControl1->ssepet->caption(), QStringLiteral("1=Sepet"));
-    QCOMPARE(w.sepet->RecordCount(), 1);
+    QCOMPARE(m.sPageControl1->ssepet->caption(), QStringLiteral("1=Sepet"));
+    QCOMPARE(m.sepet->RecordCount(), 1);
 
     // The newest order of the account holds exactly the marked lines, with the choices.
     onServer(s, [&](TServerMethods1Client& p) {
@@ -191,8 +189,8 @@ void TestOrder::nothingMarkedNothingToSend()
     // Before the cart was ever fetched, and with every line unmarked.
     cartOf(w).Button1Click();
     QVERIFY(showCart(w));
-    cartOf(w).panelsec->Button5->click();
-    cartOf(w).Panel4->Button1->click();
+    cartButton(w, "Button5")->click();
+    cartButton(w, "Button1")->click();
     QCOMPARE(s.presenter.texts(), QStringList(2, "Gönderilecek Parça Yok "));
     const ScriptedPresenter::Entry& e = s.presenter.entries().last();
     QCOMPARE(e.kind, 0);
@@ -214,7 +212,7 @@ void TestOrder::cancelledConfirmationSendsNothing()
             d->Button2->click();
         }
     });
-    cartOf(w).Panel4->Button1->click();
+    cartButton(w, "Button1")->click();
     QCOMPARE(orderCount(s), orders);
     QCOMPARE(s.sunucuSepeti().rowCount(), 2);
     QVERIFY(s.presenter.entries().isEmpty());
