@@ -80,8 +80,21 @@ Tgirisform::Tgirisform(RemoteConnection& bagim, TSonucBilgisi& Bilgim, QWidget* 
 
 Tgirisform::~Tgirisform() = default;
 
+void Tgirisform::adlandir()
+{
+    const std::pair<QObject*, const char*> parcalar[] = {
+        {Image1, "Image1"},   {benihatirla, "benihatirla"},
+        {Label1, "Label1"},   {adi, "adi"},
+        {Label2, "Label2"},   {sifre, "sifre"},
+        {Button1, "Button1"}, {RxGIFAnimator1, "RxGIFAnimator1"},
+        {Button2, "Button2"}, {RxLabel1, "RxLabel1"}};
+    for (const auto& [parca, ad] : parcalar)
+        parca->setObjectName(QLatin1String(ad));
+}
+
 void Tgirisform::buildWindow()
 {
+    adlandir();
     setWindowTitle(QStringLiteral("Giriş"));
     setFixedSize(368, 550);
 
@@ -339,9 +352,8 @@ void Tgirisform::IstekFormuAc(const QString& webBase)
 {
     Tformistekyeni istek(this);
     istek.setWindowTitle(QStringLiteral("Oto Korvel B2B İstek Formu"));
-    istek.sitem->setUrl(QUrl(webBase +
-                             QStringLiteral("formmailgonder.aspx?carino=0&kullanici= &id=") +
-                             BilgisayarIdAl()));
+    istek.SayfaAc(QUrl(webBase + QStringLiteral("formmailgonder.aspx?carino=0&kullanici= &id=") +
+                       BilgisayarIdAl()));
     istek.exec();
 }
 

@@ -44,7 +44,16 @@ public:
     /// True from the start of an attempt until its decision.
     bool girisSuruyor() const { return m_calisiyor; }
 
-    // Components, named as the window was designed.
+    /// The workstation identity, the key of the login call.
+    QString idsi;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Components, named as the window was designed; tests find them by these names.
     QLabel* Image1;
     QCheckBox* benihatirla;
     QLabel* Label1;
@@ -56,15 +65,7 @@ public:
     QPushButton* Button2;
     ShadowLabel* RxLabel1;
 
-    /// The workstation identity, the key of the login call.
-    QString idsi;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
+    void adlandir();
     void buildWindow();
     void buildButtons();
     void buildContactLines();

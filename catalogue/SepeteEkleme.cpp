@@ -4,7 +4,6 @@
 #include "ClientDataSet.h"
 #include "RemoteConnection.h"
 #include "RowValues.h"
-#include "StokResimAl.h"
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
 #include "Tstokayarinti.h"
@@ -93,7 +92,7 @@ void SepeteEkleme::SepetSatirDegistir(int sirano)
 
 bool SepeteEkleme::goster(Tstokayarinti& dialog, const StokSatiri& satir, StokKaynagi kaynak)
 {
-    StokResimAl(m_bagc, satir.stokno, *dialog.Image1);
+    dialog.resimYukle(m_bagc);
     dialog.Doldur(satir, kaynak, satici());
     return dialog.exec() == QDialog::Accepted;
 }

@@ -430,8 +430,8 @@ void TestMainWindow::loginLandsInTheAdaptedWindow()
         auto* login = qobject_cast<Tgirisform*>(modal);
         if (!login || login->girisSuruyor())
             return;
-        login->adi->setText("USTA");
-        login->sifre->setText("4444");
+        part<QLineEdit>(*login, "adi")->setText("USTA");
+        part<QLineEdit>(*login, "sifre")->setText("4444");
         login->Button1Click();
     });
     TForm1 w;

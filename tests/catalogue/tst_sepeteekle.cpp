@@ -1,4 +1,4 @@
-#include "AdetKutusu.h"
+#include "Ayrinti.h"
 #include "KatalogTestleri.h"
 #include "ModalWatcher.h"
 #include "OtoKorvelB2B.h"
@@ -42,9 +42,10 @@ bool dialogIle(const std::function<void()>& open, const DialogStep& step)
 
 void adetYaz(Tstokayarinti& d, const QString& text)
 {
-    d.adet->selectAll();
-    QTest::keyClick(d.adet, Qt::Key_Backspace);
-    QTest::keyClicks(d.adet, text);
+    const Ayrinti a(d);
+    a.adet->selectAll();
+    QTest::keyClick(a.adet, Qt::Key_Backspace);
+    QTest::keyClicks(a.adet, text);
 }
 
 void tutarYaz(TutarKutusu* box, const QString& text)
@@ -120,12 +121,13 @@ void TestSepeteEkle::addsANewLine()
     QString label2;
     QVERIFY(dialogIle([&] { ciftTikla(*m.cxGrid1, row); },
                       [&](Tstokayarinti& d) {
-                          label2 = d.Label2->text();
-                          QCOMPARE(d.barkod->text(), item.text(QStringLiteral("BARKOD")));
-                          QCOMPARE(d.adi->text(), item.text(QStringLiteral("ADI")));
-                          QVERIFY(d.GridPanel2->isHidden()); // a dealer
+                          const Ayrinti a(d);
+                          label2 = a.Label2->text();
+                          QCOMPARE(a.barkod->text(), item.text(QStringLiteral("BARKOD")));
+                          QCOMPARE(a.adi->text(), item.text(QStringLiteral("ADI")));
+                          QVERIFY(a.GridPanel2->isHidden()); // a dealer
                           adetYaz(d, QStringLiteral("2"));
-                          QTest::keyClick(d.adet, Qt::Key_Return);
+                          QTest::keyClick(a.adet, Qt::Key_Return);
                       }));
     QCOMPARE(label2, item.number(QStringLiteral("K")) > 0 ? QStringLiteral("Kampanyalı Fiyat:")
                                                           : QStringLiteral("Fiyat:"));
@@ -162,11 +164,12 @@ void TestSepeteEkle::itemInTheCartOpensItsLine()
             part<QAction>(w, "S2")->trigger();
         },
         [&](Tstokayarinti& d) {
-            QCOMPARE(d.adet->text(), QString::number(miktar));
-            QCOMPARE(d.Label2->text(), QStringLiteral("Fiyat:"));
-            QCOMPARE(d.indirimoran->text(), QStringLiteral("İndirim:"));
+            const Ayrinti a(d);
+            QCOMPARE(a.adet->text(), QString::number(miktar));
+            QCOMPARE(a.Label2->text(), QStringLiteral("Fiyat:"));
+            QCOMPARE(a.indirimoran->text(), QStringLiteral("İndirim:"));
             adetYaz(d, QStringLiteral("7"));
-            QTest::keyClick(d.adet, Qt::Key_Return);
+            QTest::keyClick(a.adet, Qt::Key_Return);
         }));
     const DataTable sonra = p.f.sunucuSepeti();
     QCOMPARE(sonra.rowCount(), once.rowCount());
@@ -184,12 +187,13 @@ void TestSepeteEkle::salesmanAddsWithPriceAndRates()
     const double stokno = RowValues(m.stok, row).number(QStringLiteral("STOK_STOKNO"));
     QVERIFY(dialogIle([&] { ciftTikla(*m.cxGrid1, row); },
                       [&](Tstokayarinti& d) {
-                          QVERIFY(d.GridPanel2->isVisible());
-                          tutarYaz(d.birimfiyat, QStringLiteral("250"));
-                          tutarYaz(d.edindirim1, QStringLiteral("12"));
-                          tutarYaz(d.edindirim2, QStringLiteral("3"));
+                          const Ayrinti a(d);
+                          QVERIFY(a.GridPanel2->isVisible());
+                          tutarYaz(a.birimfiyat, QStringLiteral("250"));
+                          tutarYaz(a.edindirim1, QStringLiteral("12"));
+                          tutarYaz(a.edindirim2, QStringLiteral("3"));
                           adetYaz(d, QStringLiteral("2"));
-                          d.ParcaliTus1->click();
+                          a.ParcaliTus1->click();
                       }));
     const DataTable sepet = p.f.sunucuSepeti();
     const int line = satirBul(sepet, QStringLiteral("STOKNO"), stokno);
@@ -214,11 +218,12 @@ void TestSepeteEkle::salesmanChangesALineWithItsStoredRates()
     // The cart's road: a double-click on its line.
     QVERIFY(dialogIle([&] { w.findChild<SepeteEkleme*>()->SepetSatirDegistir(qRound(sirano)); },
                       [&](Tstokayarinti& d) {
-                          QCOMPARE(d.edindirim1->value(), oran1);
-                          QVERIFY(d.edindirim1->isReadOnly());
-                          tutarYaz(d.birimfiyat, QStringLiteral("300"));
+                          const Ayrinti a(d);
+                          QCOMPARE(a.edindirim1->value(), oran1);
+                          QVERIFY(a.edindirim1->isReadOnly());
+                          tutarYaz(a.birimfiyat, QStringLiteral("300"));
                           adetYaz(d, QStringLiteral("4"));
-                          d.ParcaliTus1->click();
+                          a.ParcaliTus1->click();
                       }));
     const DataTable sonra = p.f.sunucuSepeti();
     const int line = satirBul(sonra, QStringLiteral("SIRANO"), sirano);
@@ -242,11 +247,12 @@ void TestSepeteEkle::emptyQuantitySendsNothing()
     const int row = sepetteOlmayan(*m.stok, once);
     QVERIFY(dialogIle([&] { ciftTikla(*m.cxGrid1, row); },
                       [&](Tstokayarinti& d) {
+                          const Ayrinti a(d);
                           adetYaz(d, QString());
-                          QTest::keyClick(d.adet, Qt::Key_Return);
+                          QTest::keyClick(a.adet, Qt::Key_Return);
                           QVERIFY(d.isVisible());
-                          QVERIFY(d.adet->hasFocus());
-                          d.ParcaliTus2->click();
+                          QVERIFY(a.adet->hasFocus());
+                          a.ParcaliTus2->click();
                       }));
     QCOMPARE(p.f.sunucuSepeti().rowCount(), once.rowCount());
     QCOMPARE(p.yenileme, 0);
@@ -266,8 +272,9 @@ void TestSepeteEkle::refusedAddLeavesTheCartAndSaysNothing()
     // The server takes no rate above 100.
     QVERIFY(dialogIle([&] { ciftTikla(*m.cxGrid1, row); },
                       [&](Tstokayarinti& d) {
-                          tutarYaz(d.edindirim1, QStringLiteral("150"));
-                          d.ParcaliTus1->click();
+                          const Ayrinti a(d);
+                          tutarYaz(a.edindirim1, QStringLiteral("150"));
+                          a.ParcaliTus1->click();
                       }));
     QCOMPARE(cagriSayisi(p.f.server, "SepetEkle2"), 1);
     QCOMPARE(p.f.sunucuSepeti().rowCount(), once.rowCount());
@@ -288,8 +295,9 @@ void TestSepeteEkle::waitsForARunningCartFetch()
     bool filled = false;
     QVERIFY(dialogIle([&] { ciftTikla(*m.cxGrid1, 0); },
                       [&](Tstokayarinti& d) {
+                          const Ayrinti a(d);
                           filled = !m.sepet->ControlsDisabled();
-                          d.ParcaliTus2->click();
+                          a.ParcaliTus2->click();
                       }));
     QVERIFY(filled);
 }
@@ -319,16 +327,17 @@ void TestSepeteEkle::productListsOpenTheDialog()
     const RowValues item(&liste, row);
     QVERIFY(dialogIle([&] { ciftTikla(grid, row); },
                       [&](Tstokayarinti& d) {
+                          const Ayrinti a(d);
                           QCOMPARE(d.stokno, qRound(item.number(QStringLiteral("STOK_STOKNO"))));
-                          QCOMPARE(d.barkod->text(), item.text(QStringLiteral("BARKOD")));
+                          QCOMPARE(a.barkod->text(), item.text(QStringLiteral("BARKOD")));
                           QCOMPARE(d.fiyat(), item.number(QStringLiteral("FIYAT")));
                           if (campaign) {
-                              QCOMPARE(d.Label2->text(), QStringLiteral("Kampanyalı Fiyat:"));
-                              QVERIFY(d.GridPanel2->isHidden());
+                              QCOMPARE(a.Label2->text(), QStringLiteral("Kampanyalı Fiyat:"));
+                              QVERIFY(a.GridPanel2->isHidden());
                           } else {
-                              QVERIFY(d.GridPanel2->isVisible());
+                              QVERIFY(a.GridPanel2->isVisible());
                           }
-                          d.ParcaliTus2->click();
+                          a.ParcaliTus2->click();
                       }));
     QCOMPARE(cagriSayisi(p.f.server, "SepetEkle2"), 0);
 }
@@ -369,12 +378,13 @@ void TestSepeteEkle::pictures()
     const QImage placeholder = UiPictures::logo().toImage();
     QVERIFY(dialogIle([&] { ciftTikla(*m.cxGrid1, row); },
                       [&](Tstokayarinti& d) {
-                          QCOMPARE(d.Image1->picture() != placeholder, fromServer);
-                          QVERIFY(d.AsyncResim1->Url().endsWith("/resimgoster.ashx?id=" +
+                          const Ayrinti a(d);
+                          QCOMPARE(a.Image1->picture() != placeholder, fromServer);
+                          QVERIFY(a.AsyncResim1->Url().endsWith("/resimgoster.ashx?id=" +
                                                                 QString::number(d.stokno)));
                           if (resim == 1)
-                              QTRY_VERIFY(!d.AsyncResim1->picture().isNull());
-                          d.ParcaliTus2->click();
+                              QTRY_VERIFY(!a.AsyncResim1->picture().isNull());
+                          a.ParcaliTus2->click();
                       }));
     QVERIFY(p.f.presenter.entries().isEmpty());
 }

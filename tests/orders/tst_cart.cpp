@@ -427,10 +427,11 @@ void TestCart::changedLineIsFetchedAgain()
         if (!d || opened)
             return;
         opened = true;
-        d->adet->selectAll();
-        QTest::keyClick(d->adet, Qt::Key_Backspace);
-        QTest::keyClicks(d->adet, "5");
-        d->ParcaliTus1->click();
+        auto* adet = part<AdetKutusu>(*d, "adet");
+        adet->selectAll();
+        QTest::keyClick(adet, Qt::Key_Backspace);
+        QTest::keyClicks(adet, "5");
+        part<QPushButton>(*d, "ParcaliTus1")->click();
     });
     // The catalogue's stock detail dialog, reached through the main window's wiring.
     doubleClickCell(*m.cxGrid2, 0, "STOKADI");
