@@ -78,20 +78,50 @@ QWidget* HeaderPanel::buildLabels()
     kullanicilbl = values[0];
     cariadilbl = values[1];
     saticilbl = values[2];
+    kullanicilbl->setObjectName(QStringLiteral("kullanicilbl"));
+    cariadilbl->setObjectName(QStringLiteral("cariadilbl"));
+    saticilbl->setObjectName(QStringLiteral("saticilbl"));
     return panel;
 }
 
 void HeaderPanel::buildMenu()
 {
     Genelmenu->setObjectName(QStringLiteral("Genelmenu"));
-    M1 = Genelmenu->addAction(QStringLiteral("Mail Gönder"));
-    Genelmenu->addSeparator();
-    N4 = Genelmenu->addAction(QStringLiteral("Şifre Değiştirme İsteği"));
-    Genelmenu->addSeparator();
-    WebSitesi1 = Genelmenu->addAction(QString());
-    Genelmenu->addSeparator();
-    G1 = Genelmenu->addAction(QStringLiteral("Çıkış"));
-    Genelmenu->addSeparator();
-    R1 = Genelmenu->addAction(QStringLiteral("Raporlar"));
-    R1->setVisible(false);
+    M1 = addItem(QStringLiteral("M1"), QStringLiteral("Mail Gönder"));
+    N4 = addItem(QStringLiteral("N4"), QStringLiteral("Şifre Değiştirme İsteği"));
+    WebSitesi1 = addItem(QStringLiteral("WebSitesi1"), QString());
+    G1 = addItem(QStringLiteral("G1"), QStringLiteral("Çıkış"));
+    R1 = addItem(QStringLiteral("R1"), QStringLiteral("Raporlar"));
+    R1->setVisible(false); // until the user type offers it
+    // Hidden until the mail window and the password request window exist.
+    M1->setVisible(false);
+    N4->setVisible(false);
+    connect(G1, &QAction::triggered, this, &HeaderPanel::exitRequested);
+    connect(WebSitesi1, &QAction::triggered, this, &HeaderPanel::webSiteRequested);
+}
+
+QAction* HeaderPanel::addItem(const QString& name, const QString& caption)
+{
+    if (!Genelmenu->actions().isEmpty())
+        Genelmenu->addSeparator();
+    QAction* item = Genelmenu->addAction(caption);
+    item->setObjectName(name);
+    return item;
+}
+
+void HeaderPanel::showSession(const QString& user, const QString& company, const QString& salesman)
+{
+    kullanicilbl->setText(user);
+    cariadilbl->setText(company);
+    saticilbl->setText(salesman);
+}
+
+void HeaderPanel::setWebSiteAddress(const QString& address)
+{
+    WebSitesi1->setText(address);
+}
+
+void HeaderPanel::setReportsVisible(bool visible)
+{
+    R1->setVisible(visible);
 }

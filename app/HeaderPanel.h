@@ -11,13 +11,33 @@ class QToolButton;
 
 /// The main window's header `Panel1` (100 pixels high): the logo, the session's user,
 /// customer and salesman in a three-row grid, the animated header banner, and the button
-/// whose drop-down is the general menu `Genelmenu`.
+/// whose drop-down is the general menu `Genelmenu`. Its menu items say what the user chose
+/// through signals; items whose windows do not exist yet are hidden.
 class HeaderPanel : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit HeaderPanel(QWidget* parent = nullptr);
+
+    /// The three lines after "Kullanıcı: ", "Firma: " and "Temsilci: ".
+    void showSession(const QString& user, const QString& company, const QString& salesman);
+    /// The caption of the web site item: the site's address.
+    void setWebSiteAddress(const QString& address);
+    /// Shows or hides "Raporlar".
+    void setReportsVisible(bool visible);
+
+signals:
+    /// "Çıkış".
+    void exitRequested();
+    /// The web site item.
+    void webSiteRequested();
+
+private:
+    QWidget* buildLabels();
+    void buildMenu();
+    /// A general-menu item after a separator.
+    QAction* addItem(const QString& name, const QString& caption);
 
     PictureBox* Image1;
     QWidget* GridPanel1;
@@ -34,8 +54,4 @@ public:
     QAction* WebSitesi1;
     QAction* G1;
     QAction* R1;
-
-private:
-    QWidget* buildLabels();
-    void buildMenu();
 };

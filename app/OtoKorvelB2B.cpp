@@ -2,13 +2,11 @@
 
 #include "DialogPresenter.h"
 #include "MessagePresenter.h"
-#include "SearchBar.h"
 #include "TForm1.h"
 #include "VisualStyle.h"
 #include "WorkstationIdentity.h"
 
 #include <QFont>
-#include <QLineEdit>
 #include <QTextStream>
 #include <cstring>
 #include <unistd.h>
@@ -67,8 +65,7 @@ int OtoKorvelB2B::run(int argc, char** argv)
     if (!form.FormCreate())
         return 0;
     presenter.setMainWindow(&form);
-    form.showMaximized();
-    form.Panel2->araedit->setFocus();
+    form.acilisGoster();
     const int exitCode = app.exec();
     MessagePresenter::install(nullptr);
     return exitCode;

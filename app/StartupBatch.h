@@ -1,26 +1,41 @@
 #pragma once
 
+#include "BackgroundFetch.h"
+
 #include <QList>
+#include <QPointer>
 #include <functional>
 
-class QObject;
-
-/// The start-up batch of the main window: loader steps run one after another on one
-/// background task, then the completion on the GUI thread. An error a step does not catch
-/// ends the batch there (the later steps do not run); the completion still runs and the
-/// error is shown right after it. Steps change the window only through a blocking hand-off
-/// to the GUI thread.
+/// The start-up batch of the main window: loaders run one after another on one background
+/// task, then the completion on the GUI thread. A loader has the two halves of every
+/// background fetch: its work runs on the task and returns a value, and its GUI half takes
+/// the value over on the GUI thread while the task waits, so each loader's change is on
+/// screen before the next loader starts. An error a loader does not catch ends the batch
+/// there (the later loaders do not run); the completion still runs and the error is shown
+/// right after it. Nothing reaches a window that is gone.
 class StartupBatch
 {
 public:
-    using Step = std::function<void()>;
+    /// Appends a loader: `work()` on the task, then `apply(value)` on the GUI thread.
+    template <typename Work, typename Apply> void add(Work work, Apply apply)
+    {
+        m_steps << [work, apply](const QPointer<QObject>& guard) mutable {
+            auto value = work();
+            handOver(guard, [&] { apply(std::move(value)); });
+        };
+    }
+    /// Appends a loader that only changes the window.
+    void add(std::function<void()> apply);
 
-    /// Appends a loader; loaders run in the order they were added.
-    void add(Step step) { m_steps << std::move(step); }
-
-    /// Starts the steps; `completion` runs afterwards unless `guard` has gone by then.
-    void start(QObject* guard, std::function<void()> completion) const;
+    /// Starts the loaders in the order they were added; `completion` (if any) runs afterwards.
+    void start(std::function<void()> completion);
 
 private:
+    using Step = std::function<void(const QPointer<QObject>&)>;
+
+    /// Runs `apply` on the GUI thread and waits for it, unless `guard` is gone by then.
+    static void handOver(const QPointer<QObject>& guard, const std::function<void()>& apply);
+
     QList<Step> m_steps;
+    BackgroundFetch m_fetch;
 };

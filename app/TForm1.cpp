@@ -5,42 +5,47 @@
 #include "CartTab.h"
 #include "ClientDataSet.h"
 #include "DataGrid.h"
-#include "GuiThread.h"
 #include "HeaderPanel.h"
-#include "Katalog.h"
-#include "KatalogParcalari.h"
 #include "LegendPanel.h"
 #include "MesajDialog.h"
 #include "MesajGoster.h"
 #include "ProcessEnd.h"
 #include "SearchBar.h"
+#include "SepeteEkleme.h"
 #include "Shell.h"
+#include "StokArama.h"
 #include "TabSheet.h"
 #include "Tgirisform.h"
 #include "TickerPanel.h"
+#include "UrunSekmesi.h"
 #include "WorkGrids.h"
 #include "WorkTabs.h"
 #include "WorkstationIdentity.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
-#include <QPushButton>
 #include <QScreen>
-#include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+/// Runs the search bar's busy animation `which` while `tab` says it is busy.
+template <typename Tab>
+void mesgulBagla(Tab* tab, void (Tab::*mesgul)(bool), SearchBar* bar, SearchBar::Busy which)
+{
+    QObject::connect(tab, mesgul, bar, [bar, which](bool on) { bar->setBusy(which, on); });
+}
+
+} // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     buildWindow();
     // Created after the widgets, so the grids let go of them first when the window goes.
-    stok = new ClientDataSet(this);
-    sepet = new ClientDataSet(this);
-    YENILER = new ClientDataSet(this);
-    kampstok = new ClientDataSet(this);
+    stok = dataSet(QStringLiteral("stok"));
+    sepet = dataSet(QStringLiteral("sepet"));
+    YENILER = dataSet(QStringLiteral("YENILER"));
+    kampstok = dataSet(QStringLiteral("kampstok"));
     cxGrid1->setDataSet(stok);
     cxGrid2->setDataSet(sepet);
     cxGrid6->setDataSet(YENILER);
@@ -48,16 +53,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connectHandlers();
     katalogBagla();
     siparisBagla();
-
-    m_acilis.add([self = QPointer<TForm1>(this)] {
-        GuiThread::runBlocking([self] {
-            if (self)
-                self->AnaBilgiAl();
-        });
-    });
+    m_acilis.add([this] { AnaBilgiAl(); });
 }
 
 TForm1::~TForm1() = default;
+
+ClientDataSet* TForm1::dataSet(const QString& name)
+{
+    auto* data = new ClientDataSet(this);
+    data->setObjectName(name);
+    return data;
+}
 
 void TForm1::buildWindow()
 {
@@ -106,8 +112,8 @@ void TForm1::placeGrids()
 
 void TForm1::connectHandlers()
 {
-    connect(Panel1->G1, &QAction::triggered, this, &TForm1::G1Click);
-    connect(Panel1->WebSitesi1, &QAction::triggered, this, &TForm1::WebSitesi1Click);
+    connect(Panel1, &HeaderPanel::exitRequested, this, &TForm1::G1Click);
+    connect(Panel1, &HeaderPanel::webSiteRequested, this, &TForm1::WebSitesi1Click);
     connect(cxGrid1, &DataGrid::resized, this, &TForm1::cxGrid1Resize);
     connect(cxGrid2, &DataGrid::resized, this, &TForm1::cxGrid2Resize);
     connect(cxGrid6, &DataGrid::resized, this, &TForm1::cxGrid6Resize);
@@ -117,28 +123,31 @@ void TForm1::connectHandlers()
 void TForm1::katalogBagla()
 {
     const WorkTabs& tabs = *sPageControl1;
-    KatalogParcalari p;
-    p.anaPencere = this;
-    p.bagc = &bagc;
-    p.sbilgi = &sbilgi;
-    p.sPageControl1 = sPageControl1;
-    p.sstoklistesi = tabs.sstoklistesi;
-    p.syeniler = tabs.syeniler;
-    p.skampanyali = tabs.skampanyali;
-    p.araedit = Panel2->araedit;
-    p.SpeedButton2 = Panel2->SpeedButton2;
-    p.SpeedButton1 = Panel2->SpeedButton1;
-    p.gifstokara = Panel2->gifstokara;
-    p.gifyeniler = Panel2->gifyeniler;
-    p.gifkampanyali = Panel2->gifkampanyali;
-    p.cxGrid1 = cxGrid1;
-    p.cxGrid6 = cxGrid6;
-    p.cxkampanyali = cxkampanyali;
-    p.stok = stok;
-    p.YENILER = YENILER;
-    p.kampstok = kampstok;
-    p.sepet = sepet;
-    katalog = new Katalog(p, this);
+    m_stokArama = new StokArama(bagc, sbilgi, {tabs.sstoklistesi, cxGrid1, stok}, this);
+    m_yeniler = new UrunSekmesi(UrunSekmesi::Tur::Yeniler, bagc, sbilgi,
+                                {tabs.syeniler, cxGrid6, YENILER}, this);
+    m_kampanyali = new UrunSekmesi(UrunSekmesi::Tur::Kampanyali, bagc, sbilgi,
+                                   {tabs.skampanyali, cxkampanyali, kampstok}, this);
+    m_sepeteEkleme = new SepeteEkleme(this, bagc, sbilgi, sepet, this);
+
+    connect(Panel2, &SearchBar::searchRequested, m_stokArama, &StokArama::AramaBaslat);
+    connect(Panel2, &SearchBar::clearRequested, m_stokArama, &StokArama::Temizle);
+    connect(m_stokArama, &StokArama::aramaSuruyor, Panel2, &SearchBar::setSearching);
+    mesgulBagla(m_yeniler, &UrunSekmesi::mesgul, Panel2, SearchBar::Busy::Yeniler);
+    mesgulBagla(m_kampanyali, &UrunSekmesi::mesgul, Panel2, SearchBar::Busy::Kampanyali);
+    connect(m_stokArama, &StokArama::urunSecildi, m_sepeteEkleme, &SepeteEkleme::listedenAc);
+    for (UrunSekmesi* liste : {m_yeniler, m_kampanyali})
+        connect(liste, &UrunSekmesi::urunSecildi, m_sepeteEkleme, &SepeteEkleme::listedenAc);
+}
+
+void TForm1::siparisBagla()
+{
+    m_sepet = new CartTab({sPageControl1->ssepet, cxGrid2, sepet}, bagc, sbilgi, this);
+    mesgulBagla(m_sepet, &CartTab::mesgul, Panel2, SearchBar::Busy::Sepet);
+    connect(m_sepet, &CartTab::aramayaDon, Panel2, &SearchBar::focusSearch);
+    connect(m_sepet, &CartTab::satirDegistirIstendi, m_sepeteEkleme,
+            &SepeteEkleme::SepetSatirDegistir);
+    connect(m_sepeteEkleme, &SepeteEkleme::sepetYenilensin, m_sepet, &CartTab::SepetYenile);
 }
 
 bool TForm1::FormCreate()
@@ -154,10 +163,10 @@ bool TForm1::FormCreate()
     sbilgi.SetBILGISAYARID(BilgisayarIdAl());
     bagc.HostName = AppConfig::serverHost();
     bagc.Port = AppConfig::serverPort();
-    Panel1->WebSitesi1->setText(AppConfig::webBase());
+    Panel1->setWebSiteAddress(AppConfig::webBase());
     if (!GirisYap())
         return false;
-    m_acilis.start(this, {});
+    m_acilis.start({});
     return true;
 }
 
@@ -195,24 +204,25 @@ void TForm1::KullaniciTipineGoreAyarla()
     default:
         break;
     }
+    bekleyenleriGizle();
 }
 
 void TForm1::saticiGorunumu()
 {
-    Panel2->musteritus->show();
+    Panel2->setCustomerChoiceVisible(true);
     for (DataGrid* grid : {cxGrid1, cxkampanyali, cxGrid2, cxGrid6})
         WorkGrids::setColumnOffered(*grid, QStringLiteral("KALAN"), true);
     for (DataGrid* grid : {cxGrid1, cxGrid6, cxkampanyali}) {
         WorkGrids::setColumnOffered(*grid, QStringLiteral("ALINANSIPARIS"), true);
         WorkGrids::setColumnOffered(*grid, QStringLiteral("VERILENSIPARIS"), true);
     }
-    Panel1->R1->setVisible(true);
+    Panel1->setReportsVisible(true);
 }
 
 void TForm1::bayiGorunumu()
 {
     WorkGrids::setColumnOffered(*cxGrid2, QStringLiteral("DURUM"), false);
-    Panel1->R1->setVisible(false);
+    Panel1->setReportsVisible(false);
 }
 
 void TForm1::kisaGorunum()
@@ -222,18 +232,28 @@ void TForm1::kisaGorunum()
         WorkGrids::setColumnOffered(*grid, QStringLiteral("KAMPFIYAT"), false);
         WorkGrids::setColumnOffered(*grid, QStringLiteral("K"), false);
     }
-    Panel1->R1->setVisible(false);
+    Panel1->setReportsVisible(false);
+}
+
+void TForm1::bekleyenleriGizle()
+{
+    // One line each, to go when the item's window is built and the item connected.
+    Panel2->setCustomerChoiceVisible(false); // "Başka Cari Seç": customer selection
+    Panel1->setReportsVisible(false);        // "Raporlar": reports
 }
 
 void TForm1::AnaBilgiAl()
 {
-    GuiThread::runBlocking([this] {
-        Panel1->kullanicilbl->setText(sbilgi.ADI());
-        Panel1->cariadilbl->setText(sbilgi.CariAdi());
-        Panel1->saticilbl->setText(sbilgi.SaticiAdi() + QStringLiteral(" Telefonu: ") +
-                                   sbilgi.SaticiTelefon() + QStringLiteral(" email: ") +
-                                   sbilgi.SaticiMail());
-    });
+    Panel1->showSession(sbilgi.ADI(), sbilgi.CariAdi(),
+                        sbilgi.SaticiAdi() + QStringLiteral(" Telefonu: ") +
+                            sbilgi.SaticiTelefon() + QStringLiteral(" email: ") +
+                            sbilgi.SaticiMail());
+}
+
+void TForm1::acilisGoster()
+{
+    showMaximized();
+    Panel2->focusSearch();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -259,8 +279,7 @@ void TForm1::G1Click()
 void TForm1::WebSitesi1Click()
 {
     Shell::open(AppConfig::webBase());
-    Panel2->araedit->selectAll();
-    Panel2->araedit->setFocus();
+    Panel2->focusSearch();
 }
 
 void TForm1::StokKolonAyarla()
@@ -271,7 +290,7 @@ void TForm1::StokKolonAyarla()
 void TForm1::cxGrid1Resize()
 {
     // A running search disables the box; the layout waits for its end.
-    if (Panel2->araedit->isEnabled())
+    if (Panel2->isSearchEnabled())
         StokKolonAyarla();
 }
 
@@ -290,16 +309,6 @@ void TForm1::cxkampanyaliResize()
 {
     if (cxkampanyali->isEnabled())
         cxkampanyali->applyWidthRule(ekranGenisligi());
-}
-
-void TForm1::siparisBagla()
-{
-    m_sepet = new CartTab({this, sPageControl1->ssepet, cxGrid2, sepet, Panel2->gifsepet,
-                           Panel2->araedit, bagc, sbilgi},
-                          this);
-    // The two sides reach each other only through these callbacks.
-    m_sepet->satirDegistir = [this](int sirano) { katalog->SepetSatirDegistir(sirano); };
-    katalog->sepetYenile = [this] { m_sepet->SepetYenile(); };
 }
 
 int TForm1::ekranGenisligi() const

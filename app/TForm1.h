@@ -11,17 +11,20 @@ class CartTab;
 class ClientDataSet;
 class DataGrid;
 class HeaderPanel;
-class Katalog;
 class LegendPanel;
 class SearchBar;
+class SepeteEkleme;
+class StokArama;
 class TickerPanel;
+class UrunSekmesi;
 class WorkTabs;
 
 /// The main window "Oto Korvel B2B Programı", alive until the process ends. It owns the
 /// server connection `bagc`, the session record `sbilgi` and the data sets of the work
 /// tabs, and composes the header, the search bar, the work tabs, the legend and the news
-/// line. The tabs' own logic lives in classes of their subsystems, which put their content
-/// on the tab pages and start their work when a page is shown.
+/// line. The tabs' own logic lives in classes of their subsystems, each given its page, its
+/// grid and its data set; the window only connects what one part asks for to the part that
+/// does it. Its parts are private: tests find them by their object names.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -43,9 +46,11 @@ public:
     /// What the user type offers: salesmen (1, 2) their button, quantities and reports;
     /// type 3 no status column in the cart; type 4 no campaign tab or campaign prices.
     void KullaniciTipineGoreAyarla();
-    /// Writes the session's user, customer and salesman into the header; from a background
-    /// task it hands the work to the GUI thread and waits.
+    /// Writes the session's user, customer and salesman into the header (on the GUI thread;
+    /// the start-up batch hands it over there).
     void AnaBilgiAl();
+    /// Shows the window as the program opens it: maximised, the search box focused.
+    void acilisGoster();
     /// Asks "Programdan Çıkmak İstiyor musunuz ?"; Yes ends the program, anything else
     /// keeps it running.
     void FormCloseQuery();
@@ -62,6 +67,29 @@ public:
     RemoteConnection bagc;
     TSonucBilgisi sbilgi;
     int _acilisadet = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWindow();
+    void placeGrids();
+    ClientDataSet* dataSet(const QString& name);
+    void connectHandlers();
+    /// The stock search, the new-products and campaign tabs and the stock detail dialog.
+    void katalogBagla();
+    /// The cart tab with the order sending and the overdue warning.
+    void siparisBagla();
+    void saticiGorunumu();
+    void bayiGorunumu();
+    void kisaGorunum();
+    /// Items whose windows do not exist yet stay hidden whatever the user type offers.
+    void bekleyenleriGizle();
+    void cxGrid1Resize();
+    void cxGrid2Resize();
+    void cxGrid6Resize();
+    void cxkampanyaliResize();
+    int ekranGenisligi() const;
 
     HeaderPanel* Panel1;
     SearchBar* Panel2;
@@ -80,28 +108,10 @@ public:
     ClientDataSet* YENILER;
     ClientDataSet* kampstok;
 
-    /// The stock search, the new-products and campaign tabs and the stock detail dialog.
-    Katalog* katalog;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void buildWindow();
-    void placeGrids();
-    void connectHandlers();
-    void katalogBagla();
-    void saticiGorunumu();
-    void bayiGorunumu();
-    void kisaGorunum();
-    void cxGrid1Resize();
-    void cxGrid2Resize();
-    void cxGrid6Resize();
-    void cxkampanyaliResize();
-    int ekranGenisligi() const;
-    /// The cart tab, the order sending and the overdue warning.
-    void siparisBagla();
-
-    StartupBatch m_acilis;
+    StokArama* m_stokArama = nullptr;
+    UrunSekmesi* m_yeniler = nullptr;
+    UrunSekmesi* m_kampanyali = nullptr;
+    SepeteEkleme* m_sepeteEkleme = nullptr;
     CartTab* m_sepet = nullptr;
+    StartupBatch m_acilis;
 };

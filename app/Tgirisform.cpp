@@ -9,10 +9,10 @@
 #include "MesajGoster.h"
 #include "MessagePresenter.h"
 #include "MessageSound.h"
+#include "PixelFont.h"
 #include "ProcessEnd.h"
 #include "RemoteConnection.h"
 #include "ShadowLabel.h"
-#include "TAwait.h"
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
 #include "Tdosyaindir.h"
@@ -20,7 +20,6 @@
 #include "UiPictures.h"
 #include "UpperCaseValidator.h"
 #include "WorkstationIdentity.h"
-#include "PixelFont.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -81,8 +80,21 @@ Tgirisform::Tgirisform(RemoteConnection& bagim, TSonucBilgisi& Bilgim, QWidget* 
 
 Tgirisform::~Tgirisform() = default;
 
+void Tgirisform::adlandir()
+{
+    const std::pair<QObject*, const char*> parcalar[] = {
+        {Image1, "Image1"},   {benihatirla, "benihatirla"},
+        {Label1, "Label1"},   {adi, "adi"},
+        {Label2, "Label2"},   {sifre, "sifre"},
+        {Button1, "Button1"}, {RxGIFAnimator1, "RxGIFAnimator1"},
+        {Button2, "Button2"}, {RxLabel1, "RxLabel1"}};
+    for (const auto& [parca, ad] : parcalar)
+        parca->setObjectName(QLatin1String(ad));
+}
+
 void Tgirisform::buildWindow()
 {
+    adlandir();
     setWindowTitle(QStringLiteral("Giriş"));
     setFixedSize(368, 550);
 
@@ -230,12 +242,12 @@ void Tgirisform::Button1Click()
     Button1->setText(QStringLiteral("Bağlanıyor..."));
     Button1->setEnabled(false);
     busy(true);
-    auto disIp = std::make_shared<QString>();
-    Async([disIp] { *disIp = DisIpAl(); })->Await(this, [this, disIp] {
-        Button1->setText(QStringLiteral("Giriş!"));
-        busy(false);
-        Devamet(*disIp);
-    });
+    m_giris.start([] { return DisIpAl(); },
+                  [this](std::optional<QString> disIp) {
+                      Button1->setText(QStringLiteral("Giriş!"));
+                      busy(false);
+                      Devamet(disIp.value_or(QString()));
+                  });
 }
 
 void Tgirisform::Button2Click()
@@ -252,17 +264,14 @@ void Tgirisform::Devamet(const QString& disIp)
 {
     Bilgim.SetDisip(disIp);
     bagim.HostName = AppConfig::serverHost();
-    // The clone is made here, where `bagim` lives; the worker only opens and uses it.
-    std::shared_ptr<RemoteConnection> clone = bagim.Clone();
-    auto sonuc = std::make_shared<std::optional<TSonucBilgisi>>();
-    Async([clone, sonuc, idsi = idsi] {
-        *sonuc = GirisBilgisiAl(*clone, idsi);
-    })->Await(this, [this, sonuc] {
-        // The session record is written here, on the thread that owns it.
-        if (*sonuc)
-            Bilgim.Kopyala(**sonuc);
-        Karar(sonuc->has_value());
-    });
+    m_giris.start(
+        bagim, [idsi = idsi](RemoteConnection& clone) { return GirisBilgisiAl(clone, idsi); },
+        [this](std::optional<TSonucBilgisi> sonuc) {
+            // The session record is written here, on the thread that owns it.
+            if (sonuc)
+                Bilgim.Kopyala(*sonuc);
+            Karar(sonuc.has_value());
+        });
 }
 
 std::optional<TSonucBilgisi> Tgirisform::GirisBilgisiAl(RemoteConnection& clone,
@@ -343,9 +352,8 @@ void Tgirisform::IstekFormuAc(const QString& webBase)
 {
     Tformistekyeni istek(this);
     istek.setWindowTitle(QStringLiteral("Oto Korvel B2B İstek Formu"));
-    istek.sitem->setUrl(QUrl(webBase +
-                             QStringLiteral("formmailgonder.aspx?carino=0&kullanici= &id=") +
-                             BilgisayarIdAl()));
+    istek.SayfaAc(QUrl(webBase + QStringLiteral("formmailgonder.aspx?carino=0&kullanici= &id=") +
+                       BilgisayarIdAl()));
     istek.exec();
 }
 

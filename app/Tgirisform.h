@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BackgroundFetch.h"
+
 #include <QDialog>
 #include <cstdint>
 #include <optional>
@@ -9,7 +11,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class RemoteConnection;
 class ShadowLabel;
 class TSonucBilgisi;
 
@@ -43,7 +44,16 @@ public:
     /// True from the start of an attempt until its decision.
     bool girisSuruyor() const { return m_calisiyor; }
 
-    // Components, named as the window was designed.
+    /// The workstation identity, the key of the login call.
+    QString idsi;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Components, named as the window was designed; tests find them by these names.
     QLabel* Image1;
     QCheckBox* benihatirla;
     QLabel* Label1;
@@ -55,15 +65,7 @@ public:
     QPushButton* Button2;
     ShadowLabel* RxLabel1;
 
-    /// The workstation identity, the key of the login call.
-    QString idsi;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
+    void adlandir();
     void buildWindow();
     void buildButtons();
     void buildContactLines();
@@ -91,4 +93,6 @@ private:
     RemoteConnection& bagim;
     TSonucBilgisi& Bilgim;
     bool m_calisiyor = false;
+    /// The two background steps of an attempt, one after the other.
+    BackgroundFetch m_giris;
 };

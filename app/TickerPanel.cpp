@@ -32,6 +32,7 @@ TickerPanel::TickerPanel(QWidget* parent)
     RealTimeMarquee1->setObjectName(QStringLiteral("RealTimeMarquee1"));
     RealTimeMarquee1->setFixedHeight(0);
     RealTimeMarquee1->hide();
+    Image3->setObjectName(QStringLiteral("Image3"));
     Image3->hide();
 
     auto* layout = new QVBoxLayout(this);

@@ -18,6 +18,7 @@ public:
     /// Height of the news line, and of the panel while there is no bottom banner.
     static constexpr int NewsHeight = 40;
 
+private:
     Ticker* kayanyazi;
     Ticker* RealTimeMarquee1;
     PictureBox* Image3;

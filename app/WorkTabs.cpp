@@ -32,6 +32,7 @@ TabSheet* WorkTabs::addSheet(const QString& name, const QString& caption, int im
     sheet->setObjectName(name);
     addTab(sheet, QIcon(UiPictures::tabImages().at(imageIndex)), caption);
     connect(sheet, &TabSheet::tabChanged, this, [this, sheet] { syncTab(sheet); });
+    connect(sheet, &TabSheet::activationRequested, this, [this, sheet] { setActiveSheet(sheet); });
     return sheet;
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "FiyatHesabi.h"
-#include "KatalogParcalari.h"
 #include "StokSatiri.h"
 
 #include <QObject>
-#include <functional>
 #include <optional>
 
+class ClientDataSet;
+class QWidget;
+class RemoteConnection;
+class TSonucBilgisi;
 class Tstokayarinti;
 
 /// Putting items into the cart and changing cart lines through the stock detail dialog,
-/// from the stock, new-products and campaign lists and from the cart. An item is never put
+/// for the stock, new-products and campaign lists and for the cart. An item is never put
 /// into the cart twice from a list: when the cart holds it, its line is opened instead.
 /// The calls block the window until the server answers.
 class SepeteEkleme : public QObject
@@ -19,22 +21,14 @@ class SepeteEkleme : public QObject
     Q_OBJECT
 
 public:
-    SepeteEkleme(const KatalogParcalari& parcalar, QObject* parent = nullptr);
+    /// Opens its dialogs over `anaPencere` and calls over `bagc` for the session `sbilgi`;
+    /// reads the cart's lines from `sepet`.
+    SepeteEkleme(QWidget* anaPencere, RemoteConnection& bagc, const TSonucBilgisi& sbilgi,
+                 ClientDataSet* sepet, QObject* parent = nullptr);
 
-    /// Fetches the cart into `sepet` on the GUI thread and updates its tab's caption and
-    /// totals. Set by the main window.
-    std::function<void()> sepetYenile;
-
-    /// Double-clicks (and "Sepete Ekle") of the three lists.
-    void cxGrid1DBTableView1DblClick();
-    void cxGridDBTableView5DblClick();
-    void cxGridDBTableViewkampanyaliDblClick();
-
-    /// Opens the dialog for the current row of `stok`, `YENILER` or `kampstok` and adds
-    /// the item on OK.
-    void StokSepeteEkle(int stokno);
-    void YeniSepeteEkle(int stokno);
-    void KampanyaliSepeteEkle(int stokno);
+    /// An item chosen in a list (double-click, "Sepete Ekle"): opens the dialog for its cart
+    /// line when the cart holds it, otherwise for the item, and adds it on OK.
+    void listedenAc(const StokSatiri& satir, StokKaynagi kaynak);
     /// Opens the dialog for the cart line `sirano`, changes it on OK, then refreshes the
     /// cart whatever happened.
     void SepetSatirDegistir(int sirano);
@@ -45,15 +39,20 @@ public:
     /// `SepetGuncelle2` over the main connection with the line's stored rates.
     void SatirGuncelle(const StokSatiri& satir, int miktar, double fiyat);
 
+signals:
+    /// The cart must be fetched into `sepet` now, on the GUI thread, with its tab's caption
+    /// and totals; the listener does it before this returns.
+    void sepetYenilensin();
+
 private:
-    void listedenAc(DataGrid* grid, ClientDataSet* veri, StokKaynagi kaynak);
-    void listedenEkle(ClientDataSet* veri, StokKaynagi kaynak, int stokno);
     /// Shows the dialog for `satir`; true when the user confirmed.
     bool goster(Tstokayarinti& dialog, const StokSatiri& satir, StokKaynagi kaynak);
     void sepetBekle();
     std::optional<int> sepettekiSatir(int stokno);
-    void sepetiYenile();
     bool satici() const;
 
-    KatalogParcalari m_p;
+    QWidget* m_anaPencere;
+    RemoteConnection& m_bagc;
+    const TSonucBilgisi& m_sbilgi;
+    ClientDataSet* m_sepet;
 };

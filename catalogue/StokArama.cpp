@@ -6,41 +6,30 @@
 #include "DataSetHelpers.h"
 #include "FiyatBilgisi.h"
 #include "MesajGoster.h"
-#include "Mesgul.h"
 #include "RemoteConnection.h"
-#include "TAwait.h"
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
 #include "TabSheet.h"
 
-#include <QAbstractButton>
-#include <QHash>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
-#include <QTabWidget>
 
 namespace {
 
 const QString Baslik = QStringLiteral("Stok Listesi");
 
-struct AramaSonucu
-{
-    bool hata = false;
-    int adet = 0;
-};
-
 } // namespace
 
-StokArama::StokArama(const KatalogParcalari& parcalar, QObject* parent)
-    : QObject(parent), popstok(new QMenu(parcalar.cxGrid1)), m_p(parcalar)
+StokArama::StokArama(const RemoteConnection& bagc, const TSonucBilgisi& sbilgi,
+                     const GridPage& sayfa, QObject* parent)
+    : QObject(parent), m_bagc(bagc), m_sbilgi(sbilgi), m_sayfa(sayfa),
+      popstok(new QMenu(sayfa.grid)), m_arama(BackgroundFetch::Failure::Reported)
 {
     menuKur();
-    m_p.cxGrid1->setCustomDraw(QStringLiteral("Fiyat Bilgisi"),
-                               &FiyatBilgisi::cxGrid1DBTableView1FiyatBilgisiCustomDrawCell);
-    m_p.araedit->installEventFilter(this);
-    connect(m_p.SpeedButton2, &QAbstractButton::clicked, this, &StokArama::SpeedButton2Click);
-    connect(m_p.SpeedButton1, &QAbstractButton::clicked, this, &StokArama::SpeedButton1Click);
+    m_sayfa.grid->setCustomDraw(QStringLiteral("Fiyat Bilgisi"),
+                                &FiyatBilgisi::cxGrid1DBTableView1FiyatBilgisiCustomDrawCell);
+    connect(m_sayfa.grid, &DataGrid::doubleClicked, this, &StokArama::cxGrid1DBTableView1DblClick);
+    connect(&m_arama, &BackgroundFetch::started, this, &StokArama::aramaBasladi);
+    connect(&m_arama, &BackgroundFetch::finished, this, &StokArama::aramaSona);
 }
 
 void StokArama::menuKur()
@@ -53,121 +42,98 @@ void StokArama::menuKur()
     S3 = popstok->addAction(QStringLiteral("Siparişleri Göster"));
     popstok->addSeparator();
     StokHareketleri1 = popstok->addAction(QStringLiteral("Stok Hareketleri"));
-    m_p.cxGrid1->setPopupMenu(popstok);
+    S2->setObjectName(QStringLiteral("S2"));
+    B1->setObjectName(QStringLiteral("B1"));
+    S3->setObjectName(QStringLiteral("S3"));
+    StokHareketleri1->setObjectName(QStringLiteral("StokHareketleri1"));
+    // Hidden until the stock movements and order lines window exists.
+    S3->setVisible(false);
+    StokHareketleri1->setVisible(false);
+    connect(S2, &QAction::triggered, this, &StokArama::cxGrid1DBTableView1DblClick);
+    m_sayfa.grid->setPopupMenu(popstok);
 }
 
-QChar StokArama::HarfDonustur(QChar typed)
+void StokArama::AramaBaslat(const QString& kod)
 {
-    static const QHash<QChar, QChar> harfler{
-        {u'ğ', u'g'}, {u'ü', u'u'}, {u'ş', u's'}, {u'ö', u'o'}, {u'ç', u'c'}, {u'Ğ', u'G'},
-        {u'Ü', u'U'}, {u'Ş', u'S'}, {u'İ', u'I'}, {u'Ö', u'O'}, {u'Ç', u'C'}, {u'ı', u'I'}};
-    return harfler.value(typed, typed);
-}
-
-bool StokArama::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_p.araedit && event->type() == QEvent::KeyPress)
-        return araeditKeyPress(static_cast<QKeyEvent*>(event));
-    return QObject::eventFilter(watched, event);
-}
-
-bool StokArama::araeditKeyPress(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        AramaBaslat();
-        return true;
-    }
-    const QString text = event->text();
-    if (text.size() != 1 || HarfDonustur(text.front()) == text.front())
-        return false;
-    // Typed letters only; pasted text reaches the box unchanged.
-    m_p.araedit->insert(HarfDonustur(text.front()));
-    return true;
-}
-
-void StokArama::SpeedButton2Click()
-{
-    if (m_p.araedit->isEnabled())
-        AramaBaslat();
-}
-
-void StokArama::AramaBaslat()
-{
-    m_p.sPageControl1->setCurrentWidget(m_p.sstoklistesi);
-    const QString kod = m_p.araedit->text();
+    m_sayfa.sheet->activate();
     if (kod.trimmed().size() < 3) {
         MesajGoster(QStringLiteral("Lütfen en az 3 harf giriniz !"), MessageKind::Warning,
                     MessageButton::OkOnly, MessageButton::Ok);
         return;
     }
-    m_p.araedit->setEnabled(false);
-    Mesgul(*m_p.gifstokara, true);
-    m_p.cxGrid1->detachDataSet();
-    m_p.cxGrid1->beginUpdate();
-    m_p.cxGrid1->clearFilter();
-
-    std::shared_ptr<RemoteConnection> klon = m_p.bagc->Clone();
-    auto sonuc = std::make_shared<AramaSonucu>();
-    Async([this, klon, sonuc, kod, bilgi = *m_p.sbilgi] {
-        sonuc->hata = StokListesiGetir(*klon, kod, bilgi, sonuc->adet);
-    })->Await(this, [this, sonuc] { aramaTamam(sonuc->hata, sonuc->adet); });
+    m_arama.start(
+        m_bagc,
+        [kod, bilgi = m_sbilgi](RemoteConnection& klon) {
+            return StokListesiGetir(klon, kod, bilgi);
+        },
+        [this](std::optional<DataTable> liste) { aramaTamam(std::move(liste)); });
 }
 
-bool StokArama::StokListesiGetir(RemoteConnection& baglanti, const QString& kod,
-                                 const TSonucBilgisi& bilgi, int& adet)
+std::optional<DataTable> StokArama::StokListesiGetir(RemoteConnection& baglanti,
+                                                     const QString& kod,
+                                                     const TSonucBilgisi& bilgi)
 {
     auto kopya = std::make_unique<TSonucBilgisi>();
     kopya->Kopyala(bilgi);
     if (!BaglantiKontrol(baglanti, false))
-        return true;
-    ClientDataSet& stok = *m_p.stok;
-    stok.DisableControls();
-    bool hata = false;
+        return std::nullopt;
     try {
         TServerMethods1Client proxy(baglanti);
-        stok.SetData(proxy.StokAraGetir(kod, std::move(kopya)));
-        stok.FieldByName(QStringLiteral("IND1")); // a result without it is no stock list
-        adet = stok.RecordCount();
-        TutarBicimlendir(stok);
+        DataTable liste = proxy.StokAraGetir(kod, std::move(kopya));
+        // A result without the first discount rate is no stock list.
+        if (liste.indexOf(QStringLiteral("IND1")) < 0)
+            return std::nullopt;
+        return liste;
     } catch (...) {
-        hata = true;
+        return std::nullopt;
     }
-    stok.EnableControls();
-    baglanti.Close();
-    return hata;
 }
 
-void StokArama::aramaTamam(bool hata, int adet)
+void StokArama::aramaBasladi()
 {
-    m_p.araedit->setEnabled(true);
-    m_p.cxGrid1->attachDataSet();
-    m_p.cxGrid1->endUpdate();
-    m_p.araedit->selectAll();
-    m_p.araedit->setFocus();
-    Mesgul(*m_p.gifstokara, false);
-    if (!hata) {
-        m_p.sstoklistesi->setCaption(QString::number(adet) + QStringLiteral("=") + Baslik);
+    emit aramaSuruyor(true);
+    m_sayfa.grid->detachDataSet();
+    m_sayfa.grid->beginUpdate();
+    m_sayfa.grid->clearFilter();
+}
+
+void StokArama::aramaTamam(std::optional<DataTable> liste)
+{
+    ClientDataSet& stok = *m_sayfa.data;
+    if (liste) {
+        stok.SetData(std::move(*liste));
+        TutarBicimlendir(stok);
+        m_sayfa.sheet->setCaption(QString::number(stok.RecordCount()) + QStringLiteral("=") +
+                                  Baslik);
     } else {
-        if (m_p.stok->Active())
-            m_p.stok->EmptyDataSet();
-        MesajGoster(QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"),
-                    MessageKind::Error, MessageButton::OkOnly, MessageButton::Ok);
-        m_p.sstoklistesi->setCaption(Baslik);
+        // The failure itself is told once the box is usable again.
+        if (stok.Active())
+            stok.EmptyDataSet();
+        m_sayfa.sheet->setCaption(Baslik);
     }
-    emit aramaBitti();
 }
 
-void StokArama::SpeedButton1Click()
+void StokArama::aramaSona()
 {
-    if (!m_p.araedit->isEnabled())
-        return;
-    if (m_p.stok->Active()) {
-        m_p.stok->EmptyDataSet();
-        m_p.sstoklistesi->setCaption(Baslik);
+    // The box first: the grid's layout rule waits for it.
+    emit aramaSuruyor(false);
+    m_sayfa.grid->attachDataSet();
+    m_sayfa.grid->endUpdate();
+}
+
+void StokArama::Temizle()
+{
+    ClientDataSet& stok = *m_sayfa.data;
+    if (stok.Active()) {
+        stok.EmptyDataSet();
+        m_sayfa.sheet->setCaption(Baslik);
     }
-    m_p.sPageControl1->setCurrentWidget(m_p.sstoklistesi);
-    m_p.cxGrid1->clearFilter();
-    m_p.araedit->clear();
-    m_p.araedit->selectAll();
-    m_p.araedit->setFocus();
+    m_sayfa.sheet->activate();
+    m_sayfa.grid->clearFilter();
+}
+
+void StokArama::cxGrid1DBTableView1DblClick()
+{
+    if (const std::optional<StokSatiri> satir = StokSatiri::odaktaki(*m_sayfa.grid, *m_sayfa.data))
+        emit urunSecildi(*satir, StokKaynagi::StokListesi);
 }

@@ -1,55 +1,64 @@
 #pragma once
 
-#include "KatalogParcalari.h"
+#include "BackgroundFetch.h"
+#include "DataTable.h"
+#include "GridPage.h"
+#include "StokSatiri.h"
 
 #include <QObject>
 
 class QAction;
-class QKeyEvent;
 class QMenu;
+class RemoteConnection;
+class TSonucBilgisi;
 
-/// The stock tab: the search box with its Turkish letter table, "Ara" and "Temizle", the
-/// background search `StokListesiGetir` into `stok`, the stock grid's price summary and its
-/// pop-up menu `popstok`. While a search runs the box is disabled, which is the only guard
-/// against a second one.
+/// The stock tab `sstoklistesi`: the background search `StokListesiGetir` into `stok`, the
+/// clearing of the list, the stock grid's price summary and its pop-up menu `popstok`. It
+/// takes the search bar's requests through `AramaBaslat` and `Temizle`, and tells through
+/// `aramaSuruyor` when a search runs, during which the bar asks for nothing.
 class StokArama : public QObject
 {
     Q_OBJECT
 
 public:
-    StokArama(const KatalogParcalari& parcalar, QObject* parent = nullptr);
+    /// The tab on `sayfa` (the page `sstoklistesi`, the grid `cxGrid1`, the data set `stok`),
+    /// searching over clones of `bagc` for the session `sbilgi`.
+    StokArama(const RemoteConnection& bagc, const TSonucBilgisi& sbilgi, const GridPage& sayfa,
+              QObject* parent = nullptr);
 
-    /// The letter a typed character becomes in the search box (itself when not in the table).
-    static QChar HarfDonustur(QChar typed);
-
-    /// Enter in the box: checks the length and starts the background search.
-    void AramaBaslat();
-    /// "Ara": as Enter, while the box is enabled.
-    void SpeedButton2Click();
-    /// "Temizle": empties the list and the box, while the box is enabled.
-    void SpeedButton1Click();
-    /// The background search on the clone `baglanti`; true when it failed. `adet` receives
-    /// the number of rows found.
-    bool StokListesiGetir(RemoteConnection& baglanti, const QString& kod,
-                          const TSonucBilgisi& bilgi, int& adet);
-
-    QMenu* popstok;
-    QAction* S2;               // "Sepete Ekle"
-    QAction* B1;               // "Sipariş Bakiyeleriniz", no action
-    QAction* S3;               // "Siparişleri Göster"
-    QAction* StokHareketleri1; // "Stok Hareketleri"
+    /// Enter in the search box, or "Ara": checks the length of `kod` and starts the search.
+    void AramaBaslat(const QString& kod);
+    /// "Temizle": empties the list and shows the tab.
+    void Temizle();
+    /// The search's work in the background, on the clone `baglanti` with the silent check:
+    /// the stock list the server finds for `kod`; nothing when it failed in any way.
+    static std::optional<DataTable>
+    StokListesiGetir(RemoteConnection& baglanti, const QString& kod, const TSonucBilgisi& bilgi);
+    /// Double-click on the stock grid and "Sepete Ekle": opens the focused row's item.
+    void cxGrid1DBTableView1DblClick();
+    /// True while a search runs.
+    bool calisiyor() const { return m_arama.running(); }
 
 signals:
-    /// A search has ended and its result (or failure) is on screen.
-    void aramaBitti();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    /// A search has started (true) or has ended with its result or failure on screen (false).
+    void aramaSuruyor(bool suruyor);
+    /// The user wants this item of the list in the cart.
+    void urunSecildi(const StokSatiri& satir, StokKaynagi kaynak);
 
 private:
-    bool araeditKeyPress(QKeyEvent* event);
-    void aramaTamam(bool hata, int adet);
     void menuKur();
+    void aramaBasladi();
+    /// Takes the list over: the rows and the caption, or an empty list after a failure.
+    void aramaTamam(std::optional<DataTable> liste);
+    void aramaSona();
 
-    KatalogParcalari m_p;
+    const RemoteConnection& m_bagc;
+    const TSonucBilgisi& m_sbilgi;
+    GridPage m_sayfa;
+    QMenu* popstok;
+    QAction* S2;               // "Sepete Ekle"
+    QAction* B1;               // "Sipariş Bakiyeleriniz", an item without an action
+    QAction* S3;               // "Siparişleri Göster"
+    QAction* StokHareketleri1; // "Stok Hareketleri"
+    BackgroundFetch m_arama;
 };

@@ -1,5 +1,7 @@
 #include "StokSatiri.h"
 
+#include "ClientDataSet.h"
+#include "DataGrid.h"
 #include "RowValues.h"
 
 #include <QtMath>
@@ -50,4 +52,15 @@ StokSatiri StokSatiri::sepetten(const RowValues& row)
     s.oranlar = oranlariOku(row, QStringLiteral("INDIRIMORANI"));
     s.miktar = qRound(row.number(QStringLiteral("MIKTAR")));
     return s;
+}
+
+std::optional<StokSatiri> StokSatiri::odaktaki(const DataGrid& grid, ClientDataSet& veri)
+{
+    // A grid that a fetch has detached shows nothing to open.
+    if (!grid.isAttached() || grid.focusedRow() < 0)
+        return std::nullopt;
+    const QString stokNo = QStringLiteral("STOK_STOKNO");
+    if (!veri.Locate(stokNo, qRound(grid.focusedValues().number(stokNo))))
+        return std::nullopt;
+    return listeden(RowValues(&veri, veri.CurrentRow()));
 }

@@ -3,7 +3,10 @@
 #include "FiyatHesabi.h"
 
 #include <QString>
+#include <optional>
 
+class ClientDataSet;
+class DataGrid;
 class RowValues;
 
 /// Where the stock detail dialog was opened from; it decides the dialog's captions.
@@ -37,4 +40,7 @@ struct StokSatiri
     static StokSatiri listeden(const RowValues& row);
     /// A line of the cart.
     static StokSatiri sepetten(const RowValues& row);
+    /// The list row focused in `grid`, with the cursor of `veri` (the grid's data set) moved
+    /// onto it; nothing while a fetch has detached the grid or when no row is focused.
+    static std::optional<StokSatiri> odaktaki(const DataGrid& grid, ClientDataSet& veri);
 };

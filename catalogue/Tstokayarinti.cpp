@@ -2,6 +2,7 @@
 
 #include "AdetKutusu.h"
 #include "AppConfig.h"
+#include "StokResimAl.h"
 #include "TAsyncResim.h"
 #include "TutarKutusu.h"
 #include "UiPictures.h"
@@ -56,6 +57,7 @@ Tstokayarinti::Tstokayarinti(QWidget* owner, int stokno)
       ParcaliTus2(new QPushButton(QStringLiteral("Vazgeç"), this))
 {
     setObjectName(QStringLiteral("stokayarinti"));
+    adlandir();
     setWindowTitle(QStringLiteral("Sepete Ekle"));
     setFixedSize(662, 631);
     auto* layout = new QVBoxLayout(this);
@@ -76,6 +78,38 @@ Tstokayarinti::Tstokayarinti(QWidget* owner, int stokno)
 }
 
 Tstokayarinti::~Tstokayarinti() = default;
+
+void Tstokayarinti::adlandir()
+{
+    const std::pair<QObject*, const char*> parcalar[] = {{barkod, "barkod"},
+                                                         {adi, "adi"},
+                                                         {finishkod, "finishkod"},
+                                                         {marka, "marka"},
+                                                         {model, "model"},
+                                                         {Image1, "Image1"},
+                                                         {AsyncResim1, "AsyncResim1"},
+                                                         {adet, "adet"},
+                                                         {Label2, "Label2"},
+                                                         {birimfiyat, "birimfiyat"},
+                                                         {indirimoran, "indirimoran"},
+                                                         {indtutar, "indtutar"},
+                                                         {kdvdahiltutar, "kdvdahiltutar"},
+                                                         {geneltutar, "geneltutar"},
+                                                         {GridPanel2, "GridPanel2"},
+                                                         {edindirim1, "edindirim1"},
+                                                         {edindirim2, "edindirim2"},
+                                                         {edindirim3, "edindirim3"},
+                                                         {edindirim4, "edindirim4"},
+                                                         {ParcaliTus1, "ParcaliTus1"},
+                                                         {ParcaliTus2, "ParcaliTus2"}};
+    for (const auto& [parca, ad] : parcalar)
+        parca->setObjectName(QLatin1String(ad));
+}
+
+void Tstokayarinti::resimYukle(RemoteConnection& bagc)
+{
+    StokResimAl(bagc, stokno, *Image1);
+}
 
 QWidget* Tstokayarinti::ustPanel()
 {
@@ -150,7 +184,6 @@ QWidget* Tstokayarinti::tutarlar()
 
 QWidget* Tstokayarinti::iskontolar()
 {
-    GridPanel2->setObjectName(QStringLiteral("GridPanel2"));
     auto* grid = new QGridLayout(GridPanel2);
     const QList<TutarKutusu*> boxes{edindirim1, edindirim2, edindirim3, edindirim4};
     for (int i = 0; i < boxes.size(); ++i) {

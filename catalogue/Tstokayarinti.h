@@ -12,6 +12,7 @@ class PictureBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class RemoteConnection;
 class TAsyncResim;
 class TutarKutusu;
 
@@ -45,9 +46,17 @@ public:
     double fiyat() const;
     FiyatHesabi::Oranlar oranlar() const;
 
+    /// The item's stored picture from the server over `bagc`, into `Image1`.
+    void resimYukle(RemoteConnection& bagc);
+
     int stokno;
     double kdvoran = 0;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QLabel* barkod;
     QLabel* adi;
     QLabel* finishkod;
@@ -70,11 +79,7 @@ public:
     QPushButton* ParcaliTus1;
     QPushButton* ParcaliTus2;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
+    void adlandir();
     QWidget* ustPanel();
     QWidget* resimAlani();
     QWidget* tutarlar();

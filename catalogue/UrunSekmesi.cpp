@@ -4,81 +4,85 @@
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "DataSetHelpers.h"
-#include "MesajGoster.h"
-#include "Mesgul.h"
 #include "RemoteConnection.h"
-#include "TAwait.h"
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
 #include "TabSheet.h"
 
-namespace {
-
-struct GetirmeSonucu
+UrunSekmesi::UrunSekmesi(Tur tur, const RemoteConnection& bagc, const TSonucBilgisi& sbilgi,
+                         const GridPage& sayfa, QObject* parent)
+    : QObject(parent), m_tur(tur), m_bagc(bagc), m_sbilgi(sbilgi), m_sayfa(sayfa),
+      m_fetch(BackgroundFetch::Failure::Reported)
 {
-    bool hata = false;
-    std::optional<int> adet;
-};
-
-} // namespace
-
-UrunSekmesi::UrunSekmesi(Parcalar parcalar, QObject* parent)
-    : QObject(parent), m_p(std::move(parcalar))
-{
-    connect(m_p.sekme, &TabSheet::Show, this, &UrunSekmesi::Goster);
+    setObjectName(sayfa.sheet->objectName());
+    connect(m_sayfa.sheet, &TabSheet::Show, this, &UrunSekmesi::Goster);
+    connect(m_sayfa.grid, &DataGrid::doubleClicked, this, &UrunSekmesi::gridDblClick);
+    connect(&m_fetch, &BackgroundFetch::started, this, &UrunSekmesi::basladi);
+    connect(&m_fetch, &BackgroundFetch::finished, this, &UrunSekmesi::bitti);
 }
 
 void UrunSekmesi::Goster()
 {
-    if (m_calisiyor)
+    if (m_fetch.running())
         return;
-    m_calisiyor = true;
-    Mesgul(*m_p.animasyon, true);
-    m_p.grid->setEnabled(false);
-    m_p.grid->detachDataSet();
-    m_p.grid->beginUpdate();
-
-    std::shared_ptr<RemoteConnection> klon = m_p.bagc->Clone();
-    auto sonuc = std::make_shared<GetirmeSonucu>();
-    Async([this, klon, sonuc, bilgi = *m_p.sbilgi] {
-        sonuc->hata = Getir(*klon, bilgi, sonuc->adet);
-    })->Await(this, [this, sonuc] { tamam(sonuc->hata, sonuc->adet); });
+    auto getir = m_tur == Tur::Yeniler ? &YenileriGetir : &KampanyalilariGetir;
+    m_fetch.start(
+        m_bagc, [getir, bilgi = m_sbilgi](RemoteConnection& klon) { return getir(klon, bilgi); },
+        [this](std::optional<DataTable> tablo) { tamam(std::move(tablo)); });
 }
 
-bool UrunSekmesi::Getir(RemoteConnection& baglanti, const TSonucBilgisi& bilgi,
-                        std::optional<int>& adet)
+std::optional<DataTable> UrunSekmesi::YenileriGetir(RemoteConnection& baglanti,
+                                                    const TSonucBilgisi& bilgi)
 {
     if (!BaglantiKontrol(baglanti, false))
-        return true;
-    ClientDataSet& veri = *m_p.veri;
-    veri.DisableControls();
-    try {
-        TServerMethods1Client proxy(baglanti);
-        veri.SetData(m_p.liste(proxy, bilgi));
-        TutarBicimlendir(veri);
-        adet = veri.RecordCount();
-    } catch (...) {
-        veri.EnableControls();
-        baglanti.Close();
-        throw;
-    }
-    veri.EnableControls();
-    baglanti.Close();
-    return false;
+        return std::nullopt;
+    TServerMethods1Client proxy(baglanti);
+    return proxy.YenilerVer2(bilgi.CARINO());
 }
 
-void UrunSekmesi::tamam(bool hata, std::optional<int> adet)
+std::optional<DataTable> UrunSekmesi::KampanyalilariGetir(RemoteConnection& baglanti,
+                                                          const TSonucBilgisi& bilgi)
 {
-    // A failed fetch leaves the caption as it was.
-    if (adet)
-        m_p.sekme->setCaption(QString::number(*adet) + QStringLiteral("=") + m_p.ad);
-    m_p.grid->attachDataSet();
-    m_p.grid->endUpdate();
-    m_p.grid->setEnabled(true);
-    Mesgul(*m_p.animasyon, false);
-    m_calisiyor = false;
-    if (hata)
-        MesajGoster(QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"),
-                    MessageKind::Error, MessageButton::OkOnly, MessageButton::Ok);
-    emit getirmeBitti();
+    if (!BaglantiKontrol(baglanti, false))
+        return std::nullopt;
+    TServerMethods1Client proxy(baglanti);
+    // The user type goes as `satici`.
+    return proxy.KampanyaliVer2(bilgi.CARINO(), bilgi.MusteriTipi());
+}
+
+void UrunSekmesi::basladi()
+{
+    emit mesgul(true);
+    m_sayfa.grid->setEnabled(false);
+    m_sayfa.grid->detachDataSet();
+    m_sayfa.grid->beginUpdate();
+}
+
+void UrunSekmesi::tamam(std::optional<DataTable> tablo)
+{
+    // A failed fetch leaves the list and the caption as they were.
+    if (!tablo)
+        return;
+    ClientDataSet& veri = *m_sayfa.data;
+    veri.SetData(std::move(*tablo));
+    TutarBicimlendir(veri);
+    const QString ad =
+        m_tur == Tur::Yeniler ? QStringLiteral("Yeni Stoklar") : QStringLiteral("Kampanyalı");
+    m_sayfa.sheet->setCaption(QString::number(veri.RecordCount()) + QStringLiteral("=") + ad);
+}
+
+void UrunSekmesi::bitti()
+{
+    m_sayfa.grid->attachDataSet();
+    m_sayfa.grid->endUpdate();
+    m_sayfa.grid->setEnabled(true);
+    emit mesgul(false);
+}
+
+void UrunSekmesi::gridDblClick()
+{
+    const StokKaynagi kaynak =
+        m_tur == Tur::Yeniler ? StokKaynagi::YeniStoklar : StokKaynagi::Kampanyali;
+    if (const std::optional<StokSatiri> satir = StokSatiri::odaktaki(*m_sayfa.grid, *m_sayfa.data))
+        emit urunSecildi(*satir, kaynak);
 }

@@ -1,18 +1,14 @@
 #pragma once
 
+#include "BackgroundFetch.h"
 #include "DataTable.h"
+#include "GridPage.h"
+#include "StokSatiri.h"
 
 #include <QObject>
-#include <functional>
-#include <optional>
 
-class AnimatedPicture;
-class ClientDataSet;
-class DataGrid;
 class RemoteConnection;
-class TServerMethods1Client;
 class TSonucBilgisi;
-class TabSheet;
 
 /// A product list tab that fetches its list in the background every time it is shown:
 /// the new products (`syenilerShow`, `YenileriGetir`) and the campaign products
@@ -24,37 +20,44 @@ class UrunSekmesi : public QObject
     Q_OBJECT
 
 public:
-    /// The remote call that brings the list for the session.
-    using Liste = std::function<DataTable(TServerMethods1Client&, const TSonucBilgisi&)>;
-
-    struct Parcalar
+    enum class Tur
     {
-        TabSheet* sekme = nullptr;
-        QString ad; // the caption after the count: "Yeni Stoklar", "Kampanyalı"
-        DataGrid* grid = nullptr;
-        ClientDataSet* veri = nullptr;
-        AnimatedPicture* animasyon = nullptr;
-        RemoteConnection* bagc = nullptr;
-        TSonucBilgisi* sbilgi = nullptr;
-        Liste liste;
+        Yeniler,
+        Kampanyali
     };
 
-    UrunSekmesi(Parcalar parcalar, QObject* parent = nullptr);
+    /// The tab of kind `tur` on `sayfa` (its page, grid and data set), fetching over clones
+    /// of `bagc` for the session `sbilgi`. Named after its page.
+    UrunSekmesi(Tur tur, const RemoteConnection& bagc, const TSonucBilgisi& sbilgi,
+                const GridPage& sayfa, QObject* parent = nullptr);
 
     /// The tab was shown: disables and detaches its grid and starts the fetch.
     void Goster();
-    /// The fetch on the clone `baglanti`; true when the connection could not be opened.
-    /// Sets `adet` after a complete fetch; an error of the remote call escapes.
-    bool Getir(RemoteConnection& baglanti, const TSonucBilgisi& bilgi, std::optional<int>& adet);
-    bool calisiyor() const { return m_calisiyor; }
+    /// The fetches' work on the clone `baglanti`: the list, or nothing when the connection
+    /// could not be opened. An error of the remote call escapes.
+    static std::optional<DataTable> YenileriGetir(RemoteConnection& baglanti,
+                                                  const TSonucBilgisi& bilgi);
+    static std::optional<DataTable> KampanyalilariGetir(RemoteConnection& baglanti,
+                                                        const TSonucBilgisi& bilgi);
+    /// Double-click on the grid (`cxGridDBTableView5DblClick`,
+    /// `cxGridDBTableViewkampanyaliDblClick`): opens the focused row's item.
+    void gridDblClick();
+    bool calisiyor() const { return m_fetch.running(); }
 
 signals:
-    /// A fetch has ended and the grid shows its list again.
-    void getirmeBitti();
+    /// The tab's fetch has started (true) or ended (false).
+    void mesgul(bool mesgul);
+    /// The user wants this item of the list in the cart.
+    void urunSecildi(const StokSatiri& satir, StokKaynagi kaynak);
 
 private:
-    void tamam(bool hata, std::optional<int> adet);
+    void basladi();
+    void tamam(std::optional<DataTable> tablo);
+    void bitti();
 
-    Parcalar m_p;
-    bool m_calisiyor = false;
+    Tur m_tur;
+    const RemoteConnection& m_bagc;
+    const TSonucBilgisi& m_sbilgi;
+    GridPage m_sayfa;
+    BackgroundFetch m_fetch;
 };

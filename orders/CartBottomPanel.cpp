@@ -15,6 +15,7 @@ CartBottomPanel::CartBottomPanel(QWidget* parent)
 {
     setObjectName(QStringLiteral("Panel4"));
     setFixedHeight(PanelHeight);
+    mesaj->setObjectName(QStringLiteral("mesaj"));
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2->setObjectName(QStringLiteral("Button2"));
     for (QPushButton* button : {Button1, Button2}) {
@@ -33,4 +34,22 @@ CartBottomPanel::CartBottomPanel(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 0, 2, 2);
     layout->addWidget(mesaj);
+    connect(Button1, &QPushButton::clicked, this, &CartBottomPanel::sendClicked);
+    connect(Button2, &QPushButton::clicked, this, &CartBottomPanel::exportClicked);
+}
+
+void CartBottomPanel::showTotals(const CartTotals& totals)
+{
+    Panel6->goster(totals);
+}
+
+QString CartBottomPanel::grandTotalText() const
+{
+    return Panel6->geneltoplam();
+}
+
+void CartBottomPanel::setButtonsEnabled(bool enabled)
+{
+    Button1->setEnabled(enabled);
+    Button2->setEnabled(enabled);
 }

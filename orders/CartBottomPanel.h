@@ -5,6 +5,7 @@
 class CartTotalsPanel;
 class QGroupBox;
 class QPushButton;
+struct CartTotals;
 
 /// The cart's bottom panel `Panel4`: the group box "Mesaj" holding the totals `Panel6` on
 /// the right and, right of them, "Gönder" above "Excel Kaydet".
@@ -17,6 +18,19 @@ public:
 
     explicit CartBottomPanel(QWidget* parent = nullptr);
 
+    /// Writes the totals of the marked lines.
+    void showTotals(const CartTotals& totals);
+    /// The grand total as shown.
+    QString grandTotalText() const;
+    void setButtonsEnabled(bool enabled);
+
+signals:
+    /// "Gönder".
+    void sendClicked();
+    /// "Excel Kaydet".
+    void exportClicked();
+
+private:
     QGroupBox* mesaj;
     CartTotalsPanel* Panel6;
     QPushButton* Button1;

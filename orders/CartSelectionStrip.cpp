@@ -8,14 +8,14 @@
 
 CartSelectionStrip::CartSelectionStrip(QWidget* parent)
     : QWidget(parent),
-      Button4(selectButton(QStringLiteral("Hepsini Seç"), UiPictures::selectAllIcon())),
-      Button5(selectButton(QStringLiteral("Seçimleri Kaldır"), UiPictures::selectNoneIcon())),
+      Button4(selectButton(QStringLiteral("Button4"), QStringLiteral("Hepsini Seç"),
+                           UiPictures::selectAllIcon())),
+      Button5(selectButton(QStringLiteral("Button5"), QStringLiteral("Seçimleri Kaldır"),
+                           UiPictures::selectNoneIcon())),
       lbluyarbakiye(new QLabel(this))
 {
     setObjectName(QStringLiteral("panelsec"));
     setFixedHeight(StripHeight);
-    Button4->setObjectName(QStringLiteral("Button4"));
-    Button5->setObjectName(QStringLiteral("Button5"));
     lbluyarbakiye->setObjectName(QStringLiteral("lbluyarbakiye"));
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(16);
@@ -30,11 +30,31 @@ CartSelectionStrip::CartSelectionStrip(QWidget* parent)
     layout->addWidget(Button4);
     layout->addWidget(Button5);
     layout->addWidget(lbluyarbakiye, 1);
+    connect(Button4, &QPushButton::clicked, this, &CartSelectionStrip::selectAllClicked);
+    connect(Button5, &QPushButton::clicked, this, &CartSelectionStrip::selectNoneClicked);
 }
 
-QPushButton* CartSelectionStrip::selectButton(const QString& text, const QPixmap& picture)
+QString CartSelectionStrip::warning() const
+{
+    return lbluyarbakiye->text();
+}
+
+void CartSelectionStrip::setWarning(const QString& text)
+{
+    lbluyarbakiye->setText(text);
+}
+
+void CartSelectionStrip::setButtonsEnabled(bool enabled)
+{
+    Button4->setEnabled(enabled);
+    Button5->setEnabled(enabled);
+}
+
+QPushButton* CartSelectionStrip::selectButton(const QString& name, const QString& text,
+                                              const QPixmap& picture)
 {
     auto* button = new QPushButton(QIcon(picture), text, this);
+    button->setObjectName(name);
     button->setFixedWidth(ButtonWidth);
     return button;
 }

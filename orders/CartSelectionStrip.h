@@ -17,10 +17,21 @@ public:
 
     explicit CartSelectionStrip(QWidget* parent = nullptr);
 
+    /// The warning text as shown.
+    QString warning() const;
+    void setWarning(const QString& text);
+    void setButtonsEnabled(bool enabled);
+
+signals:
+    /// "Hepsini Seç".
+    void selectAllClicked();
+    /// "Seçimleri Kaldır".
+    void selectNoneClicked();
+
+private:
+    QPushButton* selectButton(const QString& name, const QString& text, const QPixmap& picture);
+
     QPushButton* Button4;
     QPushButton* Button5;
     QLabel* lbluyarbakiye;
-
-private:
-    QPushButton* selectButton(const QString& text, const QPixmap& picture);
 };

@@ -1,11 +1,9 @@
 #include "CartTab.h"
 
-#include "AnimatedPicture.h"
 #include "CartBottomPanel.h"
 #include "CartCalls.h"
 #include "CartSelectionStrip.h"
 #include "CartTotals.h"
-#include "CartTotalsPanel.h"
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "DataSetHelpers.h"
@@ -13,15 +11,11 @@
 #include "MesajGoster.h"
 #include "OverdueWarning.h"
 #include "RemoteConnection.h"
-#include "TAwait.h"
 #include "TSonucBilgisi.h"
 #include "TabSheet.h"
 
-#include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 
 namespace {
 
@@ -43,14 +37,13 @@ void bilgi(const QString& text)
 
 } // namespace
 
-CartTab::CartTab(const Parts& parts, QObject* parent)
-    : QObject(parent), panelsec(new CartSelectionStrip(parts.ssepet)),
-      Panel4(new CartBottomPanel(parts.ssepet)), PopupMenu1(new QMenu(parts.cxGrid2)),
-      m_mainWindow(parts.mainWindow), m_ssepet(parts.ssepet), m_grid(parts.cxGrid2),
-      m_sepet(parts.sepet), m_gifsepet(parts.gifsepet), m_araedit(parts.araedit),
-      m_bagc(parts.bagc), m_sbilgi(parts.sbilgi),
-      m_uyari(new OverdueWarning(parts.bagc, parts.sbilgi, panelsec->lbluyarbakiye, this)),
-      m_siparis(parts.mainWindow, parts.bagc, parts.sbilgi)
+CartTab::CartTab(const GridPage& sayfa, RemoteConnection& bagc, const TSonucBilgisi& sbilgi,
+                 QObject* parent)
+    : QObject(parent), m_ssepet(sayfa.sheet), m_grid(sayfa.grid), m_sepet(sayfa.data),
+      panelsec(new CartSelectionStrip(sayfa.sheet)), Panel4(new CartBottomPanel(sayfa.sheet)),
+      PopupMenu1(new QMenu(sayfa.grid)), m_bagc(bagc), m_sbilgi(sbilgi),
+      m_uyari(new OverdueWarning(bagc, sbilgi, this)),
+      m_siparis(sayfa.sheet->window(), bagc, sbilgi)
 {
     buildPage();
     connectHandlers();
@@ -64,6 +57,9 @@ void CartTab::buildPage()
     SatrSil1 = PopupMenu1->addAction(QStringLiteral("Satır Sil"));
     PopupMenu1->addSeparator();
     HepsiniSil1 = PopupMenu1->addAction(QStringLiteral("Hepsini Sil"));
+    Deitir1->setObjectName(QStringLiteral("Deitir1"));
+    SatrSil1->setObjectName(QStringLiteral("SatrSil1"));
+    HepsiniSil1->setObjectName(QStringLiteral("HepsiniSil1"));
     m_grid->setPopupMenu(PopupMenu1);
     // Under the grid, which the main window has put on the page.
     m_ssepet->layout()->addWidget(panelsec);
@@ -73,42 +69,48 @@ void CartTab::buildPage()
 void CartTab::connectHandlers()
 {
     connect(m_ssepet, &TabSheet::Show, this, &CartTab::ssepetShow);
+    connect(&m_fetch, &BackgroundFetch::started, this, &CartTab::fetchStarted);
+    connect(&m_fetch, &BackgroundFetch::finished, this, &CartTab::fetchEnded);
+    connect(m_uyari, &OverdueWarning::uyariGeldi, panelsec, &CartSelectionStrip::setWarning);
     connect(m_grid, &DataGrid::doubleClicked, this, &CartTab::Deitir1Click);
     connect(Deitir1, &QAction::triggered, this, &CartTab::Deitir1Click);
     connect(SatrSil1, &QAction::triggered, this, &CartTab::SatrSil1Click);
     connect(HepsiniSil1, &QAction::triggered, this, &CartTab::HepsiniSil1Click);
-    connect(panelsec->Button4, &QPushButton::clicked, this, &CartTab::Button4Click);
-    connect(panelsec->Button5, &QPushButton::clicked, this, &CartTab::Button5Click);
-    connect(Panel4->Button1, &QPushButton::clicked, this, &CartTab::Button1Click);
-    connect(Panel4->Button2, &QPushButton::clicked, this, &CartTab::Button2Click);
+    connect(panelsec, &CartSelectionStrip::selectAllClicked, this, &CartTab::Button4Click);
+    connect(panelsec, &CartSelectionStrip::selectNoneClicked, this, &CartTab::Button5Click);
+    connect(Panel4, &CartBottomPanel::sendClicked, this, &CartTab::Button1Click);
+    connect(Panel4, &CartBottomPanel::exportClicked, this, &CartTab::Button2Click);
 }
 
 void CartTab::ssepetShow()
 {
-    panelsec->lbluyarbakiye->clear();
-    fetchStarted();
+    panelsec->setWarning(QString());
     m_uyari->CariBakiyeUyariBak();
-    const quint64 sira = ++m_sira;
-    // The clone is made here, where `bagc` lives; the worker only opens and uses it.
-    std::shared_ptr<RemoteConnection> clone = m_bagc.Clone();
-    auto sonuc = std::make_shared<std::optional<DataTable>>();
-    Async([clone, sonuc, carino = m_sbilgi.CARINO()] {
-        *sonuc = CartCalls::sepetVer(*clone, carino);
-    })->Await(this, [this, sira, sonuc] {
-        // The data set is filled here, on the thread its grid and the other handlers use.
-        if (*sonuc)
-            yukle(sira, std::move(**sonuc));
-        ozetle();
-        fetchEnded();
-    });
+    m_fetch.start(m_bagc, sepetVer(),
+                  [this](std::optional<DataTable> cart) { sepetGeldi(std::move(cart)); });
+}
+
+std::function<std::optional<DataTable>(RemoteConnection&)> CartTab::sepetVer() const
+{
+    return [carino = m_sbilgi.CARINO()](RemoteConnection& clone) {
+        return CartCalls::sepetVer(clone, carino);
+    };
+}
+
+void CartTab::sepetGeldi(std::optional<DataTable> cart)
+{
+    // Without an answer the cart keeps its lines; the summary is written either way.
+    if (cart) {
+        m_sepet->SetData(std::move(*cart));
+        TutarBicimlendir(*m_sepet);
+    }
+    m_ssepet->setCaption(QString::number(m_sepet->RecordCount()) + QStringLiteral("=Sepet"));
+    SepetToplamlari();
 }
 
 void CartTab::fetchStarted()
 {
-    if (m_arkaPlan++ > 0)
-        return;
-    m_gifsepet->show();
-    m_gifsepet->setAnimate(true);
+    emit mesgul(true);
     m_grid->setEnabled(false);
     m_sepet->DisableControls();
     m_grid->detachDataSet();
@@ -118,52 +120,30 @@ void CartTab::fetchStarted()
 
 void CartTab::fetchEnded()
 {
-    if (--m_arkaPlan > 0)
-        return;
     m_sepet->EnableControls();
     m_grid->setEnabled(true);
     m_grid->attachDataSet();
     m_grid->endUpdate();
     setButtonsEnabled(true);
-    m_gifsepet->setAnimate(false);
-    m_gifsepet->hide();
+    emit mesgul(false);
 }
 
 void CartTab::setButtonsEnabled(bool enabled)
 {
     // While a fetch runs, what the buttons did to the lines could be overtaken by its answer.
-    for (QPushButton* button :
-         {panelsec->Button4, panelsec->Button5, Panel4->Button1, Panel4->Button2})
-        button->setEnabled(enabled);
+    panelsec->setButtonsEnabled(enabled);
+    Panel4->setButtonsEnabled(enabled);
 }
 
 void CartTab::SepetYenile()
 {
-    const quint64 sira = ++m_sira;
-    const std::unique_ptr<RemoteConnection> clone = m_bagc.Clone();
-    if (std::optional<DataTable> cart = CartCalls::sepetVer(*clone, m_sbilgi.CARINO()))
-        yukle(sira, std::move(*cart));
-    ozetle();
-}
-
-void CartTab::yukle(quint64 sira, DataTable cart)
-{
-    if (sira < m_yuklenen)
-        return;
-    m_yuklenen = sira;
-    m_sepet->SetData(std::move(cart));
-    TutarBicimlendir(*m_sepet);
-}
-
-void CartTab::ozetle()
-{
-    m_ssepet->setCaption(QString::number(m_sepet->RecordCount()) + QStringLiteral("=Sepet"));
-    SepetToplamlari();
+    m_fetch.runNow(m_bagc, sepetVer(),
+                   [this](std::optional<DataTable> cart) { sepetGeldi(std::move(cart)); });
 }
 
 void CartTab::SepetToplamlari()
 {
-    Panel4->Panel6->goster(CartTotals::of(*m_sepet));
+    Panel4->showTotals(CartTotals::of(*m_sepet));
 }
 
 bool CartTab::SecimGonder(int sirano, int secim)
@@ -188,8 +168,7 @@ void CartTab::Deitir1Click()
         return;
     const int column = m_grid->columnIndex(m_grid->focusedColumn());
     if (column < 0 || m_grid->columns()[column].caption != SecCaption) {
-        if (satirDegistir)
-            satirDegistir(*sirano);
+        emit satirDegistirIstendi(*sirano);
         return;
     }
     isaretle(m_sepet->FieldByName(Sec).AsInteger() == 0 ? 1 : 0);
@@ -230,10 +209,7 @@ void CartTab::hepsiniIsaretle(int secim)
         }
     }
     SepetToplamlari();
-    if (m_araedit->isEnabled()) {
-        m_araedit->selectAll();
-        m_araedit->setFocus();
-    }
+    emit aramayaDon();
 }
 
 void CartTab::SatrSil1Click()
@@ -263,12 +239,11 @@ void CartTab::HepsiniSil1Click()
 
 void CartTab::Button1Click()
 {
-    if (m_siparis.Button1Click(*m_sepet, panelsec->lbluyarbakiye->text(),
-                               Panel4->Panel6->geneltoplaml->text()))
+    if (m_siparis.Button1Click(*m_sepet, panelsec->warning(), Panel4->grandTotalText()))
         SepetYenile();
 }
 
 void CartTab::Button2Click()
 {
-    GridExcelExport::saveWithDialog(*m_grid, m_mainWindow);
+    GridExcelExport::saveWithDialog(*m_grid, m_grid->window());
 }

@@ -1,22 +1,21 @@
 #pragma once
 
+#include "BackgroundFetch.h"
+#include "DataTable.h"
+#include "GridPage.h"
 #include "OrderSender.h"
 
 #include <QObject>
 #include <functional>
 #include <optional>
 
-class AnimatedPicture;
 class CartBottomPanel;
 class CartSelectionStrip;
 class ClientDataSet;
 class DataGrid;
-class DataTable;
 class OverdueWarning;
 class QAction;
-class QLineEdit;
 class QMenu;
-class QWidget;
 class RemoteConnection;
 class TSonucBilgisi;
 class TabSheet;
@@ -30,27 +29,12 @@ class CartTab : public QObject
     Q_OBJECT
 
 public:
-    /// What the cart tab uses of the main window.
-    struct Parts
-    {
-        QWidget* mainWindow;
-        TabSheet* ssepet;
-        DataGrid* cxGrid2;
-        ClientDataSet* sepet;
-        AnimatedPicture* gifsepet;
-        QLineEdit* araedit;
-        RemoteConnection& bagc;
-        const TSonucBilgisi& sbilgi;
-    };
+    /// The tab on `sayfa` (the page `ssepet`, the grid `cxGrid2`, the data set `sepet`),
+    /// calling over `bagc` (or clones of it) for the session `sbilgi`.
+    CartTab(const GridPage& sayfa, RemoteConnection& bagc, const TSonucBilgisi& sbilgi,
+            QObject* parent = nullptr);
 
-    explicit CartTab(const Parts& parts, QObject* parent = nullptr);
-
-    /// Opens the stock detail dialog for the cart line with this `SIRANO` (the catalogue's
-    /// `SepetSatirDegistir`, which fetches the cart again when done). Set by the main
-    /// window; without it a double-click on a line changes nothing.
-    std::function<void(int)> satirDegistir;
-
-    /// The tab became active: overdue warning on its own thread, the cart in the background.
+    /// The tab became active: the overdue warning and the cart, both in the background.
     void ssepetShow();
     /// Fetches the cart now, on the GUI thread, then the caption "N=Sepet" and the totals.
     void SepetYenile();
@@ -60,7 +44,7 @@ public:
     bool SecimGonder(int sirano, int secim);
 
     /// Double-click on a line and "Satır Değiştir": on the "Seç" cell the line's mark is
-    /// toggled, on any other cell the line is opened for changing.
+    /// toggled, on any other cell the line is asked to be opened for changing.
     void Deitir1Click();
     /// "Satır Sil": deletes the focused line after asking.
     void SatrSil1Click();
@@ -74,12 +58,14 @@ public:
     /// "Excel Kaydet".
     void Button2Click();
 
-    CartSelectionStrip* panelsec;
-    CartBottomPanel* Panel4;
-    QMenu* PopupMenu1;
-    QAction* Deitir1 = nullptr;
-    QAction* SatrSil1 = nullptr;
-    QAction* HepsiniSil1 = nullptr;
+signals:
+    /// The cart fetch has started (true) or ended (false).
+    void mesgul(bool mesgul);
+    /// The cart line `sirano` is to be opened in the stock detail dialog (which fetches the
+    /// cart again when done).
+    void satirDegistirIstendi(int sirano);
+    /// The marks are set; the search box may take the focus back.
+    void aramayaDon();
 
 private:
     void buildPage();
@@ -87,24 +73,27 @@ private:
     void fetchStarted();
     void fetchEnded();
     void setButtonsEnabled(bool enabled);
-    void yukle(quint64 sira, DataTable cart);
-    void ozetle();
+    /// The cart fetch's work, for the tab show and for the refresh on the GUI thread.
+    std::function<std::optional<DataTable>(RemoteConnection&)> sepetVer() const;
+    /// Takes a fetched cart over (none: the cart keeps its lines), then caption and totals.
+    void sepetGeldi(std::optional<DataTable> cart);
     void hepsiniIsaretle(int secim);
     bool isaretle(int secim);
     std::optional<int> odaktakiSatir();
 
-    QWidget* m_mainWindow;
     TabSheet* m_ssepet;
     DataGrid* m_grid;
     ClientDataSet* m_sepet;
-    AnimatedPicture* m_gifsepet;
-    QLineEdit* m_araedit;
+    CartSelectionStrip* panelsec;
+    CartBottomPanel* Panel4;
+    QMenu* PopupMenu1;
+    QAction* Deitir1 = nullptr;
+    QAction* SatrSil1 = nullptr;
+    QAction* HepsiniSil1 = nullptr;
     RemoteConnection& m_bagc;
     const TSonucBilgisi& m_sbilgi;
     OverdueWarning* m_uyari;
     OrderSender m_siparis;
-    /// Fetches are numbered; an older answer never replaces a newer one.
-    quint64 m_sira = 0;
-    quint64 m_yuklenen = 0;
-    int m_arkaPlan = 0;
+    /// The cart fetches; an older answer never replaces a newer one.
+    BackgroundFetch m_fetch;
 };

@@ -24,15 +24,15 @@ CartTotalsPanel::CartTotalsPanel(QWidget* parent)
     setFixedWidth(PanelWidth);
     m_layout->setContentsMargins(6, 0, 6, 0);
     m_layout->setVerticalSpacing(1);
-    aratoplaml = addPair(QStringLiteral("Toplam:"), false);
-    indiriml = addPair(QStringLiteral("İndirim Toplam:"), false);
-    nettutarl = addPair(QStringLiteral("Ara Toplam:"), false);
-    vergil = addPair(QStringLiteral("Vergi:"), false);
-    geneltoplaml = addPair(QStringLiteral("Genel Toplam:"), true);
+    aratoplaml = addPair(QStringLiteral("aratoplaml"), QStringLiteral("Toplam:"), false);
+    indiriml = addPair(QStringLiteral("indiriml"), QStringLiteral("İndirim Toplam:"), false);
+    nettutarl = addPair(QStringLiteral("nettutarl"), QStringLiteral("Ara Toplam:"), false);
+    vergil = addPair(QStringLiteral("vergil"), QStringLiteral("Vergi:"), false);
+    geneltoplaml = addPair(QStringLiteral("geneltoplaml"), QStringLiteral("Genel Toplam:"), true);
     goster(CartTotals{});
 }
 
-QLabel* CartTotalsPanel::addPair(const QString& caption, bool bold)
+QLabel* CartTotalsPanel::addPair(const QString& valueName, const QString& caption, bool bold)
 {
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(13);
@@ -41,6 +41,7 @@ QLabel* CartTotalsPanel::addPair(const QString& caption, bool bold)
     // Set on the label itself, so the program's style does not recolour it.
     name->setStyleSheet(QStringLiteral("color: rgb(67, 76, 88);"));
     auto* value = new QLabel(this);
+    value->setObjectName(valueName);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* label : {name, value})
         label->setFont(font);
@@ -57,4 +58,9 @@ void CartTotalsPanel::goster(const CartTotals& totals)
     nettutarl->setText(amount(totals.AraToplam));
     vergil->setText(amount(totals.Vergi));
     geneltoplaml->setText(amount(totals.GenelToplam));
+}
+
+QString CartTotalsPanel::geneltoplam() const
+{
+    return geneltoplaml->text();
 }

@@ -19,15 +19,17 @@ public:
 
     /// Writes the totals, each as "#,###,##0.00" in the user's locale.
     void goster(const CartTotals& totals);
+    /// The grand total as shown.
+    QString geneltoplam() const;
+
+private:
+    QLabel* addPair(const QString& valueName, const QString& caption, bool bold);
 
     QLabel* aratoplaml;
     QLabel* indiriml;
     QLabel* nettutarl;
     QLabel* vergil;
     QLabel* geneltoplaml;
-
-private:
-    QLabel* addPair(const QString& caption, bool bold);
 
     QGridLayout* m_layout;
 };

@@ -4,9 +4,9 @@
 #include "ClientDataSet.h"
 #include "MesajGoster.h"
 #include "OptionGroup.h"
+#include "PixelFont.h"
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
-#include "PixelFont.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -68,9 +68,29 @@ TONAYSIP::TONAYSIP(QWidget* owner, RemoteConnection& bagc, const QString& uyari,
     ListeleriGetir();
 }
 
+void TONAYSIP::adlandir()
+{
+    const std::pair<QObject*, const char*> parcalar[] = {{teslimbox, "teslimbox"},
+                                                         {boxkargo, "boxkargo"},
+                                                         {GroupBox1, "GroupBox1"},
+                                                         {kargocombo, "kargocombo"},
+                                                         {uyarikargo, "uyarikargo"},
+                                                         {GroupBox2, "GroupBox2"},
+                                                         {aciklamagir, "aciklamagir"},
+                                                         {Label2, "Label2"},
+                                                         {Label3, "Label3"},
+                                                         {Label1, "Label1"},
+                                                         {Button1, "Button1"},
+                                                         {Button2, "Button2"},
+                                                         {kargo, "kargo"}};
+    for (const auto& [parca, ad] : parcalar)
+        parca->setObjectName(QLatin1String(ad));
+}
+
 void TONAYSIP::buildWindow()
 {
     setObjectName(QStringLiteral("ONAYSIP"));
+    adlandir();
     setWindowTitle(QStringLiteral("Sipariş Onay"));
     setWindowFlag(Qt::Tool);
     setFixedSize(894, 526);
@@ -118,8 +138,6 @@ QLayout* TONAYSIP::choicesRow()
 
 QLayout* TONAYSIP::buttonsRow()
 {
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2->setObjectName(QStringLiteral("Button2"));
     auto* row = new QHBoxLayout;
     for (QPushButton* button : {Button1, Button2}) {
         button->setFixedWidth(128);

@@ -47,6 +47,13 @@ public:
     int kt = 0;
     int KN = 0;
 
+private:
+    void buildWindow();
+    void adlandir();
+    QLayout* choicesRow();
+    QLayout* buttonsRow();
+    void uyar(const QString& text);
+
     OptionGroup* teslimbox;
     OptionGroup* boxkargo;
     QGroupBox* GroupBox1;
@@ -60,10 +67,4 @@ public:
     QPushButton* Button1;
     QPushButton* Button2;
     ClientDataSet* kargo;
-
-private:
-    void buildWindow();
-    QLayout* choicesRow();
-    QLayout* buttonsRow();
-    void uyar(const QString& text);
 };

@@ -31,7 +31,13 @@ bool BaglantiKontrol(RemoteConnection& connection, bool report)
     if (connection.Connected())
         return true;
     if (report)
-        MessagePresenter::dialog(QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"),
-                                 1, 1 << 2, 2);
+        BaglantiHatasiGoster();
     return false;
+}
+
+void BaglantiHatasiGoster()
+{
+    // An error with OK alone, OK the default.
+    MessagePresenter::dialog(QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"), 1,
+                             1 << 2, 2);
 }

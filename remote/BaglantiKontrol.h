@@ -8,3 +8,7 @@ class RemoteConnection;
 /// or false with it closed; the reporting form (`report` true) then also shows
 /// "Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!".
 bool BaglantiKontrol(RemoteConnection& connection, bool report);
+
+/// Tells the user that the server cannot be reached: "Bağlantı Kurulamıyor Lütfen Tekrar
+/// Deneyin ...!" as an error with OK alone (on the GUI thread; a worker waits for it).
+void BaglantiHatasiGoster();

@@ -14,14 +14,20 @@
 /// between DisableControls and the matching EnableControls they hear nothing, and a single
 /// `reset` follows if anything changed meanwhile.
 ///
-/// A data set belongs to one thread at a time: a worker may fill it while no view is
-/// attached, and hands it back to the GUI thread in its completion.
+/// A data set lives on the GUI thread with the views that show it: a background fetch
+/// brings a DataTable and hands it to SetData there (BackgroundFetch).
 class ClientDataSet : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class State { Inactive, Browse, Edit, Insert };
+    enum class State
+    {
+        Inactive,
+        Browse,
+        Edit,
+        Insert
+    };
 
     explicit ClientDataSet(QObject* parent = nullptr);
 

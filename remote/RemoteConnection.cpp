@@ -41,15 +41,9 @@ void RemoteConnection::Close()
 std::unique_ptr<RemoteConnection> RemoteConnection::Clone() const
 {
     auto clone = std::make_unique<RemoteConnection>();
-    clone->ConnectionName = ConnectionName;
-    clone->DriverName = DriverName;
-    clone->LoginPrompt = LoginPrompt;
-    clone->CommunicationProtocol = CommunicationProtocol;
     clone->HostName = HostName;
     clone->Port = Port;
     clone->DatasnapContext = DatasnapContext;
-    clone->Filters = Filters;
-    clone->DSProxyPort = DSProxyPort;
     return clone;
 }
 
@@ -82,7 +76,8 @@ void RemoteConnection::Open()
                                 .arg(endpoint(), WireCodec::decodeText(body)));
         if (kind != WireCodec::Kind::Welcome ||
             WireCodec::decodeWelcome(body) != WireCodec::ProtocolVersion)
-            connectionError(QStringLiteral("%1: sunucu tanınmayan bir yanıt verdi").arg(endpoint()));
+            connectionError(
+                QStringLiteral("%1: sunucu tanınmayan bir yanıt verdi").arg(endpoint()));
     } catch (...) {
         Close();
         throw;
@@ -122,9 +117,8 @@ void RemoteConnection::send(WireCodec::Kind kind, const QByteArray& body)
 {
     qsizetype offset = 0;
     do {
-        const auto length =
-            static_cast<std::uint32_t>(std::min<qsizetype>(body.size() - offset,
-                                                           WireCodec::MaxFrameBody));
+        const auto length = static_cast<std::uint32_t>(
+            std::min<qsizetype>(body.size() - offset, WireCodec::MaxFrameBody));
         const bool more = offset + length < body.size();
         const auto header = WireCodec::frameHeader(kind, length, more);
         m_socket->write(header.data(), header.size());

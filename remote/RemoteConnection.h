@@ -20,15 +20,9 @@ public:
     RemoteConnection& operator=(const RemoteConnection&) = delete;
 
     // Settings.
-    QString ConnectionName = QStringLiteral("DataSnapCONNECTION");
-    QString DriverName = QStringLiteral("DataSnap");
-    bool LoginPrompt = false;
-    QString CommunicationProtocol = QStringLiteral("tcp/ip");
     QString HostName = QStringLiteral("localhost");
     QString Port = QStringLiteral("9090");
     QString DatasnapContext = QStringLiteral("datasnap/");
-    QString Filters = QStringLiteral("{}"); // no compression or encryption layer
-    QString DSProxyPort = QStringLiteral("8090"); // unused: no proxy host is configured
 
     /// Time allowed for the TCP connection and for the handshake answer.
     static constexpr int ConnectTimeoutMs = 5000;

@@ -23,4 +23,5 @@ private:
 /// `Async(work)->Await(done)`: runs `work` on a worker thread, then `done` on the GUI
 /// thread. An error escaping `work` is caught; `done` still runs and right after it the
 /// error is shown by the standard display of uncaught errors. No cancellation, no limit.
+/// Windows fetch through BackgroundFetch, which is built on it.
 std::shared_ptr<IAwait> Async(std::function<void()> proc);

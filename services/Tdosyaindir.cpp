@@ -5,9 +5,9 @@
 #include "Folders.h"
 #include "HttpContent.h"
 #include "MessagePresenter.h"
+#include "PixelFont.h"
 #include "ProcessEnd.h"
 #include "Shell.h"
-#include "PixelFont.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -61,6 +61,10 @@ Tdosyaindir::Tdosyaindir(QWidget* owner, int serverVersion)
       bilgi(new QLabel(QStringLiteral("bilgi"), Panel1)), ProgressBar1(new QProgressBar(Panel1)),
       NetHTTPClient1(new QNetworkAccessManager(this)), m_address(downloadAddress())
 {
+    sLabel1->setObjectName(QStringLiteral("sLabel1"));
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    bilgi->setObjectName(QStringLiteral("bilgi"));
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     buildWindow();
     sLabel1->setText(QStringLiteral("Oto Korvel B2B Programının\nYeni versiyonu "
                                     "indirilecektir\nLütfen Bekleyiniz...!\nVersion: %1-%2")

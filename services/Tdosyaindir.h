@@ -37,14 +37,6 @@ public:
     /// A failed download: the error message, then the end of the program.
     void NetHTTPClient1RequestError(const QString& errorText);
 
-    // Components, named as the window was designed.
-    QLabel* sLabel1;
-    QWidget* Panel1;
-    QLabel* bilgi;
-    QProgressBar* ProgressBar1;
-    QNetworkAccessManager* NetHTTPClient1;
-    bool basladi = false;
-
 public slots:
     void reject() override;
 
@@ -54,6 +46,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Components, named as the window was designed; tests find them by these names.
+    QLabel* sLabel1;
+    QWidget* Panel1;
+    QLabel* bilgi;
+    QProgressBar* ProgressBar1;
+    QNetworkAccessManager* NetHTTPClient1;
+    bool basladi = false;
+
     void buildWindow();
     void IndirmeBaslat();
     void finished(QNetworkReply* reply);

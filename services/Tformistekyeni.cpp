@@ -12,6 +12,9 @@ Tformistekyeni::Tformistekyeni(QWidget* owner)
       Button1(new QPushButton(QStringLiteral("Kapat"), Panel1))
 {
     resize(780, 555);
+    sitem->setObjectName(QStringLiteral("sitem"));
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Button1->setObjectName(QStringLiteral("Button1"));
 
     Panel1->setFixedHeight(41);
     Button1->setFixedSize(131, 39);
@@ -31,4 +34,9 @@ Tformistekyeni::Tformistekyeni(QWidget* owner)
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void Tformistekyeni::SayfaAc(const QUrl& url)
+{
+    sitem->setUrl(url);
 }

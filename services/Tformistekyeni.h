@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QPushButton;
+class QUrl;
 class QWebEngineView;
 
 /// Web request window: an embedded browser above a bottom panel with "Kapat". The caller
@@ -15,7 +16,11 @@ class Tformistekyeni : public QDialog
 public:
     explicit Tformistekyeni(QWidget* owner = nullptr);
 
-    // Components, named as the window was designed.
+    /// Opens `url` in the browser.
+    void SayfaAc(const QUrl& url);
+
+private:
+    // Components, named as the window was designed; tests find them by these names.
     QWebEngineView* sitem;
     QWidget* Panel1;
     QPushButton* Button1;

@@ -4,7 +4,8 @@
 
 /// One page of the main window's work area. It carries its tab's caption, picture and
 /// visibility, holds the content a tab's class puts on it, and announces when it is shown
-/// and hidden, which is where a tab's class starts its fetch.
+/// and hidden, which is where a tab's class starts its fetch. A tab's class reaches the tab
+/// control only through its page.
 class TabSheet : public QWidget
 {
     Q_OBJECT
@@ -19,6 +20,9 @@ public:
     bool isTabVisible() const { return m_tabVisible; }
     void setTabVisible(bool visible);
 
+    /// Asks the tab control to make this page the active one.
+    void activate() { emit activationRequested(); }
+
     /// Puts `content` on the page, filling it; the page owns it.
     void setContent(QWidget* content);
     QWidget* content() const { return m_content; }
@@ -30,6 +34,8 @@ signals:
     void Hide();
     /// The caption or the visibility of the tab changed.
     void tabChanged();
+    /// The page asks to become the active one.
+    void activationRequested();
 
 private:
     QString m_caption;

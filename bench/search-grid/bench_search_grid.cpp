@@ -7,9 +7,7 @@
 // Run under a display (Xvfb) or with QT_QPA_PLATFORM=offscreen.
 #include "ClientDataSet.h"
 #include "DataGrid.h"
-#include "Katalog.h"
 #include "OtoKorvelB2B.h"
-#include "SearchBar.h"
 #include "StokArama.h"
 #include "TForm1.h"
 #include "TServerMethods1Client.h"
@@ -90,10 +88,14 @@ struct Measurement
 
 Measurement searchOnce(TForm1& w, const QString& text)
 {
-    QLineEdit* box = w.Panel2->araedit;
+    auto* box = w.findChild<QLineEdit*>(QStringLiteral("araedit"));
     box->setText(text);
     QEventLoop loop;
-    QObject::connect(w.katalog->stokArama(), &StokArama::aramaBitti, &loop, &QEventLoop::quit);
+    QObject::connect(w.findChild<StokArama*>(), &StokArama::aramaSuruyor, &loop,
+                     [&loop](bool suruyor) {
+                         if (!suruyor)
+                             loop.quit();
+                     });
 
     QElapsedTimer clock;
     qint64 lastTick = 0;
@@ -110,11 +112,11 @@ Measurement searchOnce(TForm1& w, const QString& text)
     clock.start();
     QCoreApplication::sendEvent(box, &enter);
     loop.exec();
-    w.cxGrid1->view()->viewport()->repaint();
+    w.findChild<DataGrid*>(QStringLiteral("cxGrid1"))->view()->viewport()->repaint();
     Measurement m;
     m.toGrid = clock.nsecsElapsed() / 1e6;
     m.maxStall = std::max<qint64>(maxStall, clock.elapsed() - lastTick);
-    m.rows = w.stok->RecordCount();
+    m.rows = w.findChild<ClientDataSet*>(QStringLiteral("stok"))->RecordCount();
     // Let the window settle before the next round.
     QTimer::singleShot(200, &loop, &QEventLoop::quit);
     loop.exec();

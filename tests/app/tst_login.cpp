@@ -1,6 +1,7 @@
 #include "AnimatedPicture.h"
 #include "LoginFixture.h"
 #include "ModalWatcher.h"
+#include "Parts.h"
 #include "RemoteConnection.h"
 #include "TSonucBilgisi.h"
 #include "Tdosyaindir.h"
@@ -47,6 +48,11 @@ struct LoginWindow
     RemoteConnection bagc;
     TSonucBilgisi sbilgi;
     Tgirisform form{bagc, sbilgi};
+    QLineEdit* adi = part<QLineEdit>(form, "adi");
+    QLineEdit* sifre = part<QLineEdit>(form, "sifre");
+    QPushButton* Button1 = part<QPushButton>(form, "Button1");
+    QCheckBox* benihatirla = part<QCheckBox>(form, "benihatirla");
+    AnimatedPicture* RxGIFAnimator1 = part<AnimatedPicture>(form, "RxGIFAnimator1");
     bool active = false;
 
     LoginWindow()
@@ -59,8 +65,8 @@ struct LoginWindow
 
     void type(const QString& name, const QString& password)
     {
-        QTest::keyClicks(form.adi, name);
-        QTest::keyClicks(form.sifre, password);
+        QTest::keyClicks(adi, name);
+        QTest::keyClicks(sifre, password);
     }
 };
 
@@ -90,14 +96,16 @@ struct HandOverWatcher
                   if (!f.seams.events().contains(QStringLiteral("end")))
                       return;
                   shown << update->windowTitle() + "|" +
-                               update->sLabel1->text().section('\n', -1) + "|" +
+                               part<QLabel>(*update, "sLabel1")->text().section('\n', -1) + "|" +
                                (settingsExist ? "settings" : "no settings");
                   update->done(0); // the real program has ended here
               } else if (auto* request = qobject_cast<Tformistekyeni*>(modal)) {
                   shown << request->windowTitle() + "|" +
-                               request->sitem->url().toString(QUrl::FullyEncoded) + "|" +
-                               (settingsExist ? "settings" : "no settings");
-                  QTest::mouseClick(request->Button1, Qt::LeftButton);
+                               part<QWebEngineView>(*request, "sitem")
+                                   ->url()
+                                   .toString(QUrl::FullyEncoded) +
+                               "|" + (settingsExist ? "settings" : "no settings");
+                  QTest::mouseClick(part<QPushButton>(*request, "Button1"), Qt::LeftButton);
               }
           })
     {
@@ -222,9 +230,9 @@ void TestLogin::decision()
         QCOMPARE(shown.buttons, 1 << 2);
         QCOMPARE(shown.defaultButton, 2);
         // Back to idle: another attempt may start, from the user name.
-        QVERIFY(w.form.Button1->isEnabled());
-        QVERIFY(w.form.adi->hasFocus());
-        QCOMPARE(w.form.adi->selectedText(), w.form.adi->text());
+        QVERIFY(w.Button1->isEnabled());
+        QVERIFY(w.adi->hasFocus());
+        QCOMPARE(w.adi->selectedText(), w.adi->text());
     }
     if (accepted) {
         // The server's record with this machine's workstation fields.
@@ -253,7 +261,7 @@ void TestLogin::nameComparedWithItsCase()
 
     LoginWindow w;
     w.type("Bayi", "3333"); // the edit makes it BAYI
-    QCOMPARE(w.form.adi->text(), QStringLiteral("BAYI"));
+    QCOMPARE(w.adi->text(), QStringLiteral("BAYI"));
     w.form.Button1Click();
     QVERIFY(waitForDecision(w, f));
     QCOMPARE(f.presenter.texts(), QStringList{Refusal});
@@ -280,10 +288,10 @@ void TestLogin::unreachableServer()
     QCOMPARE(f.presenter.count(ScriptedPresenter::Shown::Dialog), 1);
     QCOMPARE(f.presenter.entries().constLast().text, NoConnection);
     QCOMPARE(f.presenter.entries().constLast().kind, 1);
-    QVERIFY(w.form.Button1->isEnabled());
-    QCOMPARE(w.form.Button1->text(), QStringLiteral("Giriş!"));
-    QVERIFY(w.form.RxGIFAnimator1->isHidden());
-    QVERIFY(!w.form.RxGIFAnimator1->isRunning());
+    QVERIFY(w.Button1->isEnabled());
+    QCOMPARE(w.Button1->text(), QStringLiteral("Giriş!"));
+    QVERIFY(w.RxGIFAnimator1->isHidden());
+    QVERIFY(!w.RxGIFAnimator1->isRunning());
 }
 
 void TestLogin::settingsFile_data()
@@ -323,9 +331,9 @@ void TestLogin::settingsFile()
         writeFile(f.settingsPath(), file);
 
     LoginWindow w;
-    QCOMPARE(w.form.benihatirla->isChecked(), checked);
-    QCOMPARE(w.form.adi->text(), name);
-    QCOMPARE(w.form.sifre->text(), password);
+    QCOMPARE(w.benihatirla->isChecked(), checked);
+    QCOMPARE(w.adi->text(), name);
+    QCOMPARE(w.sifre->text(), password);
     if (name.isEmpty())
         w.type("bayi", "3333");
     w.form.Button1Click();
@@ -362,39 +370,39 @@ void TestLogin::enterKeys()
     QVERIFY(f.bindTo(QStringLiteral("BAYI")));
     LoginWindow w;
     QVERIFY(w.active);
-    QVERIFY(w.form.adi->hasFocus());
+    QVERIFY(w.adi->hasFocus());
 
     // Empty or blank user name: warned, the focus stays.
     for (const QString blank : {"", "   "}) {
-        w.form.adi->setText(blank);
-        QTest::keyClick(w.form.adi, Qt::Key_Return);
+        w.adi->setText(blank);
+        QTest::keyClick(w.adi, Qt::Key_Return);
         QCOMPARE(f.presenter.texts().constLast(),
                  QStringLiteral("Lütfen kullanıcı adını giriniz !"));
         QCOMPARE(f.presenter.entries().constLast().shown, ScriptedPresenter::Shown::Message);
         QCOMPARE(f.sound.played.takeFirst(), 16u);
-        QVERIFY(w.form.adi->hasFocus());
-        QCOMPARE(w.form.adi->selectedText(), blank);
+        QVERIFY(w.adi->hasFocus());
+        QCOMPARE(w.adi->selectedText(), blank);
     }
-    QTest::keyClicks(w.form.adi, "bayi");
-    QCOMPARE(w.form.adi->text(), QStringLiteral("BAYI"));
-    w.form.sifre->setText("33");
-    QTest::keyClick(w.form.adi, Qt::Key_Enter);
-    QVERIFY(w.form.sifre->hasFocus());
-    QCOMPARE(w.form.sifre->selectedText(), QStringLiteral("33"));
+    QTest::keyClicks(w.adi, "bayi");
+    QCOMPARE(w.adi->text(), QStringLiteral("BAYI"));
+    w.sifre->setText("33");
+    QTest::keyClick(w.adi, Qt::Key_Enter);
+    QVERIFY(w.sifre->hasFocus());
+    QCOMPARE(w.sifre->selectedText(), QStringLiteral("33"));
 
     // Empty password: warned, nothing starts.
     f.presenter.clear();
-    w.form.sifre->clear();
-    QTest::keyClick(w.form.sifre, Qt::Key_Return);
+    w.sifre->clear();
+    QTest::keyClick(w.sifre, Qt::Key_Return);
     QCOMPARE(f.presenter.texts(), QStringList{"Lütfen kullanıcı şifresini giriniz !"});
     QCOMPARE(f.sound.played, QList<unsigned>{16});
     QVERIFY(!w.form.girisSuruyor());
-    QVERIFY(w.form.sifre->hasFocus());
+    QVERIFY(w.sifre->hasFocus());
 
-    QTest::keyClicks(w.form.sifre, "3333");
-    QCOMPARE(w.form.sifre->text(), QStringLiteral("3333"));
-    QCOMPARE(w.form.sifre->displayText(), QStringLiteral("****"));
-    QTest::keyClick(w.form.sifre, Qt::Key_Return);
+    QTest::keyClicks(w.sifre, "3333");
+    QCOMPARE(w.sifre->text(), QStringLiteral("3333"));
+    QCOMPARE(w.sifre->displayText(), QStringLiteral("****"));
+    QTest::keyClick(w.sifre, Qt::Key_Return);
     QVERIFY(w.form.girisSuruyor());
     QVERIFY(waitForDecision(w, f));
     QCOMPARE(w.form.result(), int(QDialog::Accepted));
@@ -409,19 +417,19 @@ void TestLogin::noSecondAttemptWhileOneRuns()
     QVERIFY(w.active);
     w.type("bayi", "3333");
 
-    QTest::mouseClick(w.form.Button1, Qt::LeftButton);
-    QCOMPARE(w.form.Button1->text(), QStringLiteral("Bağlanıyor..."));
-    QVERIFY(!w.form.Button1->isEnabled());
-    QVERIFY(w.form.RxGIFAnimator1->isVisible());
-    QVERIFY(w.form.RxGIFAnimator1->isRunning());
-    QTest::mouseClick(w.form.Button1, Qt::LeftButton);
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QCOMPARE(w.Button1->text(), QStringLiteral("Bağlanıyor..."));
+    QVERIFY(!w.Button1->isEnabled());
+    QVERIFY(w.RxGIFAnimator1->isVisible());
+    QVERIFY(w.RxGIFAnimator1->isRunning());
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
     w.form.Button1Click();
-    QTest::keyClick(w.form.sifre, Qt::Key_Return);
-    QTRY_COMPARE(w.form.Button1->text(), QStringLiteral("Giriş!"));
+    QTest::keyClick(w.sifre, Qt::Key_Return);
+    QTRY_COMPARE(w.Button1->text(), QStringLiteral("Giriş!"));
     // The edits stay usable while the call runs; Enter still starts nothing.
-    QVERIFY(w.form.adi->isEnabled() && w.form.sifre->isEnabled());
-    QVERIFY(!w.form.Button1->isEnabled());
-    QTest::keyClick(w.form.sifre, Qt::Key_Return);
+    QVERIFY(w.adi->isEnabled() && w.sifre->isEnabled());
+    QVERIFY(!w.Button1->isEnabled());
+    QTest::keyClick(w.sifre, Qt::Key_Return);
     QVERIFY(waitForDecision(w, f));
 
     QCOMPARE(w.form.result(), int(QDialog::Accepted));
@@ -432,7 +440,7 @@ void TestLogin::cancel()
 {
     LoginFixture f;
     LoginWindow w;
-    QTest::mouseClick(w.form.Button2, Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(w.form, "Button2"), Qt::LeftButton);
     QCOMPARE(f.seams.exitCodes(), QList<int>{0});
 
     // Escape does not close the window; the close box closes it without OK, and the opener

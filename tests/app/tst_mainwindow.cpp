@@ -3,17 +3,15 @@
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "DialogPresenter.h"
-#include "GuiThread.h"
-#include "HeaderPanel.h"
-#include "LegendPanel.h"
 #include "LoginFixture.h"
+#include "MainWindowParts.h"
 #include "MesajDialog.h"
 #include "ModalWatcher.h"
 #include "OtoKorvelB2B.h"
-#include "SearchBar.h"
 #include "StartupBatch.h"
 #include "TForm1.h"
 #include "TabSheet.h"
+#include "TaskPool.h"
 #include "Tgirisform.h"
 #include "Ticker.h"
 #include "TickerPanel.h"
@@ -27,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
@@ -75,6 +74,7 @@ QStringList menuTexts(const QMenu* menu)
 struct ShownWindow
 {
     TForm1 w;
+    const MainWindowParts m{w};
 
     explicit ShownWindow(int width)
     {
@@ -84,7 +84,7 @@ struct ShownWindow
     bool resizeTo(int width)
     {
         w.resize(width, 700);
-        return QTest::qWaitFor([&] { return w.cxGrid1->width() > width - 40; });
+        return QTest::qWaitFor([&] { return m.cxGrid1->width() > width - 40; });
     }
 };
 
@@ -106,6 +106,7 @@ private slots:
     void tabPagesHearShowAndHide();
     void startupBatchRunsStepsInOrder();
     void uncaughtErrorEndsTheBatchAfterItsCompletion();
+    void batchOfAGoneWindowChangesNothing();
     void errorsEscapingHandlersAreShown();
     void webSiteItem();
     void loginLandsInTheAdaptedWindow();
@@ -115,20 +116,25 @@ private slots:
 void TestMainWindow::partsOfTheWindow()
 {
     TForm1 w;
+    const MainWindowParts m(w);
     QCOMPARE(
-        tabCaptions(*w.sPageControl1),
+        tabCaptions(*m.sPageControl1),
         QStringList({"Stok Listesi", "Sepet", "Önceki Siparişler", "Cari Ekstre", "Yeni Stoklar",
                      "Kampanyalı Stoklar", "Duyurular", "Bakiyeler", "Sanal Pos"}));
-    QCOMPARE(w.sPageControl1->currentWidget(), w.sPageControl1->sstoklistesi);
-    QCOMPARE(w.sPageControl1->iconSize(), QSize(32, 32));
-    for (int i = 0; i < w.sPageControl1->count(); ++i)
-        QVERIFY2(!w.sPageControl1->tabIcon(i).isNull(), qPrintable(w.sPageControl1->tabText(i)));
-    QCOMPARE(menuTexts(w.Panel1->Genelmenu),
-             QStringList({"Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", "", "-", "Çıkış",
-                          "-", "Raporlar"}));
-    QVERIFY(!w.Panel1->R1->isVisible());
+    QCOMPARE(m.sPageControl1->currentWidget(), m.sPageControl1->sstoklistesi);
+    QCOMPARE(m.sPageControl1->iconSize(), QSize(32, 32));
+    for (int i = 0; i < m.sPageControl1->count(); ++i)
+        QVERIFY2(!m.sPageControl1->tabIcon(i).isNull(), qPrintable(m.sPageControl1->tabText(i)));
+    const QMenu* menu = part<QMenu>(w, "Genelmenu");
+    QCOMPARE(menuTexts(menu), QStringList({"Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", "",
+                                           "-", "Çıkış", "-", "Raporlar"}));
+    // "Raporlar" until the user type offers it; the others until their windows exist.
+    for (const char* hidden : {"M1", "N4", "R1"})
+        QVERIFY2(!part<QAction>(*menu, hidden)->isVisible(), hidden);
+    QVERIFY(part<QAction>(*menu, "WebSitesi1")->isVisible());
+    QVERIFY(part<QAction>(*menu, "G1")->isVisible());
     QStringList legend;
-    for (const QLabel* label : w.Panel3->findChildren<QLabel*>()) {
+    for (const QLabel* label : part<QWidget>(w, "Panel3")->findChildren<QLabel*>()) {
         if (!label->text().isEmpty())
             legend << label->text();
     }
@@ -136,14 +142,18 @@ void TestMainWindow::partsOfTheWindow()
              QStringList({"Durum Açıklaması:    ", " Stok mevcut  ", " Telefon Açınız  ",
                           " Yolda  ", " Tedarik Sürecinde ", " Özel Sipariş  ", " Yok  "}));
     // Nothing is busy, no banner has arrived, the news line is alone at the bottom.
-    for (AnimatedPicture* busy : w.Panel2->busyAnimations())
-        QVERIFY(busy->isHidden() && !busy->isRunning());
-    QCOMPARE(w.RxGIFAnimator2->height(), 0);
-    QCOMPARE(w.Panel5->height(), TickerPanel::NewsHeight);
-    QVERIFY(w.Panel5->RealTimeMarquee1->isHidden());
-    QVERIFY(w.Panel2->musteritus->isHidden());
-    QTest::keyClicks(w.Panel2->araedit, "fren");
-    QCOMPARE(w.Panel2->araedit->text(), QStringLiteral("FREN"));
+    const QList<AnimatedPicture*> busy =
+        part<QWidget>(w, "Panel2")->findChildren<AnimatedPicture*>();
+    QCOMPARE(busy.size(), 7);
+    for (const AnimatedPicture* animation : busy)
+        QVERIFY2(animation->isHidden() && !animation->isRunning(),
+                 qPrintable(animation->objectName()));
+    QCOMPARE(part<AnimatedPicture>(w, "RxGIFAnimator2")->height(), 0);
+    QCOMPARE(part<QWidget>(w, "Panel5")->height(), TickerPanel::NewsHeight);
+    QVERIFY(part<QWidget>(w, "RealTimeMarquee1")->isHidden());
+    QVERIFY(part<QWidget>(w, "musteritus")->isHidden());
+    QTest::keyClicks(m.araedit, "fren");
+    QCOMPARE(m.araedit->text(), QStringLiteral("FREN"));
 }
 
 void TestMainWindow::userTypes_data()
@@ -169,12 +179,14 @@ void TestMainWindow::userTypes()
     QFETCH(bool, campaign);
 
     TForm1 w;
+    const MainWindowParts m(w);
     w.sbilgi.SetMusteriTipi(type);
     w.KullaniciTipineGoreAyarla();
 
-    QCOMPARE(w.Panel2->musteritus->isVisibleTo(&w), salesman);
-    QCOMPARE(w.Panel1->R1->isVisible(), salesman);
-    QCOMPARE(w.sPageControl1->isTabVisible(w.sPageControl1->indexOf(w.sPageControl1->skampanyali)),
+    // "Başka Cari Seç" and "Raporlar" stay hidden until their windows exist.
+    QVERIFY(!part<QWidget>(w, "musteritus")->isVisibleTo(&w));
+    QVERIFY(!part<QAction>(w, "R1")->isVisible());
+    QCOMPARE(m.sPageControl1->isTabVisible(m.sPageControl1->indexOf(m.sPageControl1->skampanyali)),
              campaign);
     for (const QString& column : SalesmanColumns)
         QVERIFY2(columnState(w, column, salesman), qPrintable(column));
@@ -229,7 +241,7 @@ void TestMainWindow::closeConfirmation()
             dialog->button(answer == "Evet" ? 0 : 1)->click();
     });
     if (fromMenu)
-        w.Panel1->G1->trigger();
+        part<QAction>(w, "G1")->trigger();
     else
         w.close();
     MessagePresenter::install(nullptr);
@@ -245,7 +257,8 @@ void TestMainWindow::stockGridLayoutFollowsTheWidth()
 {
     ShownWindow s(1300);
     TForm1& w = s.w;
-    DataGrid& grid = *w.cxGrid1;
+    const MainWindowParts m(w);
+    DataGrid& grid = *m.cxGrid1;
     const QStringList prices{"KDVDAHIL", "NETFIYAT", "KAMPFIYAT", "LISTEFIYAT1"};
     grid.setColumnVisible("OEM1", true); // as the user may show it
 
@@ -270,7 +283,7 @@ void TestMainWindow::stockGridLayoutFollowsTheWidth()
     }
 
     // While a search runs the layout waits.
-    w.Panel2->araedit->setEnabled(false);
+    m.araedit->setEnabled(false);
     QVERIFY(s.resizeTo(1000));
     QCOMPARE(grid.rowHeight(), 60);
     QVERIFY(grid.isColumnVisible("KDVDAHIL"));
@@ -281,20 +294,21 @@ void TestMainWindow::reducedViewPriceColumnsFollowTheWidth()
     ShownWindow s(1000);
     s.w.sbilgi.SetMusteriTipi(4);
     s.w.KullaniciTipineGoreAyarla();
-    QVERIFY(!s.w.cxGrid1->isColumnVisible("KAMPFIYAT"));
+    QVERIFY(!s.m.cxGrid1->isColumnVisible("KAMPFIYAT"));
     for (int width : {1300, 1000, 1300}) {
         QVERIFY(s.resizeTo(width));
         const bool wide = width > TForm1::WideWidth;
-        QCOMPARE(s.w.cxGrid1->isColumnVisible("KAMPFIYAT"), wide);
-        QCOMPARE(s.w.cxGrid1->isColumnVisible("NETFIYAT"), wide);
+        QCOMPARE(s.m.cxGrid1->isColumnVisible("KAMPFIYAT"), wide);
+        QCOMPARE(s.m.cxGrid1->isColumnVisible("NETFIYAT"), wide);
     }
-    QVERIFY(!s.w.cxGrid1->columns()[s.w.cxGrid1->columnIndex("KAMPFIYAT")].offered);
+    QVERIFY(!s.m.cxGrid1->columns()[s.m.cxGrid1->columnIndex("KAMPFIYAT")].offered);
 }
 
 void TestMainWindow::tabPagesHearShowAndHide()
 {
     TForm1 w;
-    WorkTabs& tabs = *w.sPageControl1;
+    const MainWindowParts m(w);
+    WorkTabs& tabs = *m.sPageControl1;
     QSignalSpy cartShown(tabs.ssepet, &TabSheet::Show);
     QSignalSpy cartHidden(tabs.ssepet, &TabSheet::Hide);
     QSignalSpy stockHidden(tabs.sstoklistesi, &TabSheet::Hide);
@@ -318,21 +332,27 @@ void TestMainWindow::startupBatchRunsStepsInOrder()
 {
     StartupBatch batch;
     QStringList ran;
-    QList<QThread*> threads;
+    QList<QThread*> workers;
     for (const QString name : {"a", "b", "c"}) {
-        batch.add([&, name] {
-            GuiThread::runBlocking([&, name] { ran << name; });
-            threads << QThread::currentThread();
-        });
+        batch.add(
+            [&, name] {
+                workers << QThread::currentThread();
+                // Each loader starts only after the previous one is on screen.
+                return QStringList(ran) << name;
+            },
+            [&](QStringList seen) {
+                QCOMPARE(QThread::currentThread(), qApp->thread());
+                ran = seen;
+            });
     }
-    QObject guard;
+    batch.add([&] { ran << "header"; });
     bool done = false;
-    batch.start(&guard, [&] { done = true; });
+    batch.start([&] { done = true; });
     QTRY_VERIFY(done);
-    QCOMPARE(ran, QStringList({"a", "b", "c"}));
-    QCOMPARE(threads.size(), 3);
-    QVERIFY(threads[0] != QThread::currentThread());
-    QVERIFY(threads[0] == threads[1] && threads[1] == threads[2]);
+    QCOMPARE(ran, QStringList({"a", "b", "c", "header"}));
+    QCOMPARE(workers.size(), 3);
+    QVERIFY(workers[0] != QThread::currentThread());
+    QVERIFY(workers[0] == workers[1] && workers[1] == workers[2]);
 }
 
 void TestMainWindow::uncaughtErrorEndsTheBatchAfterItsCompletion()
@@ -340,17 +360,38 @@ void TestMainWindow::uncaughtErrorEndsTheBatchAfterItsCompletion()
     ScriptedPresenter presenter;
     StartupBatch batch;
     QStringList ran;
-    batch.add([&] { GuiThread::runBlocking([&] { ran << "a"; }); });
-    batch.add([] { throw AppError(QStringLiteral("Banner okunamadı")); });
-    batch.add([&] { GuiThread::runBlocking([&] { ran << "c"; }); });
-    QObject guard;
+    batch.add([&] { ran << "a"; });
+    batch.add([]() -> int { throw AppError(QStringLiteral("Banner okunamadı")); },
+              [&](int) { ran << "b"; });
+    batch.add([&] { ran << "c"; });
     int messagesAtCompletion = -1;
-    batch.start(&guard, [&] { messagesAtCompletion = presenter.entries().size(); });
+    batch.start([&] { messagesAtCompletion = presenter.entries().size(); });
     QTRY_COMPARE(presenter.entries().size(), 1);
     QCOMPARE(ran, QStringList{"a"});
     QCOMPARE(messagesAtCompletion, 0); // the completion ran first
     QCOMPARE(presenter.entries()[0].shown, ScriptedPresenter::Shown::Error);
     QCOMPARE(presenter.entries()[0].text, QStringLiteral("Banner okunamadı"));
+}
+
+void TestMainWindow::batchOfAGoneWindowChangesNothing()
+{
+    auto batch = std::make_unique<StartupBatch>();
+    QSemaphore go;
+    bool applied = false;
+    bool completed = false;
+    batch->add(
+        [&] {
+            go.acquire();
+            return 1;
+        },
+        [&](int) { applied = true; });
+    batch->start([&] { completed = true; });
+    batch.reset();
+    go.release();
+    QVERIFY(QTest::qWaitFor([] { return TaskPool::waitForDone(0); }, 20000));
+    QCoreApplication::processEvents();
+    QVERIFY(!applied);
+    QVERIFY(!completed);
 }
 
 void TestMainWindow::errorsEscapingHandlersAreShown()
@@ -367,16 +408,17 @@ void TestMainWindow::webSiteItem()
     RecordingSeams seams;
     qputenv("OTOKORVEL_WEB_BASE", "http://www.example.com.tr");
     TForm1 w;
+    const MainWindowParts m(w);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.Panel2->araedit->setText("FREN");
-    w.Panel1->WebSitesi1->trigger();
+    m.araedit->setText("FREN");
+    part<QAction>(w, "WebSitesi1")->trigger();
     qunsetenv("OTOKORVEL_WEB_BASE");
     QCOMPARE(seams.opened().size(), 1);
     QCOMPARE(seams.opened()[0].target, QStringLiteral("http://www.example.com.tr/"));
     QVERIFY(seams.opened()[0].parameters.isEmpty());
-    QVERIFY(w.Panel2->araedit->hasFocus());
-    QCOMPARE(w.Panel2->araedit->selectedText(), QStringLiteral("FREN"));
+    QVERIFY(m.araedit->hasFocus());
+    QCOMPARE(m.araedit->selectedText(), QStringLiteral("FREN"));
 }
 
 void TestMainWindow::loginLandsInTheAdaptedWindow()
@@ -388,30 +430,31 @@ void TestMainWindow::loginLandsInTheAdaptedWindow()
         auto* login = qobject_cast<Tgirisform*>(modal);
         if (!login || login->girisSuruyor())
             return;
-        login->adi->setText("USTA");
-        login->sifre->setText("4444");
+        part<QLineEdit>(*login, "adi")->setText("USTA");
+        part<QLineEdit>(*login, "sifre")->setText("4444");
         login->Button1Click();
     });
     TForm1 w;
+    const MainWindowParts m(w);
     QVERIFY(w.FormCreate());
 
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Oto Korvel B2B"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Oto Korvel B2B Programı"));
     QCOMPARE(MesajDialog::messagePointSize(), 15);
-    QCOMPARE(w.Panel1->WebSitesi1->text(), qEnvironmentVariable("OTOKORVEL_WEB_BASE"));
+    QCOMPARE(part<QAction>(w, "WebSitesi1")->text(), qEnvironmentVariable("OTOKORVEL_WEB_BASE"));
     QCOMPARE(w.bagc.Port, QString::number(f.server.port()));
     QCOMPARE(w.sbilgi.ADI(), QStringLiteral("USTA"));
     QCOMPARE(w.sbilgi.BILGISAYARID(), QStringLiteral("LOGINTEST1"));
     QVERIFY(f.seams.exitCodes().isEmpty());
     // Type 4: no campaign tab.
-    QVERIFY(!w.sPageControl1->skampanyali->isTabVisible());
+    QVERIFY(!m.sPageControl1->skampanyali->isTabVisible());
     // The start-up batch writes the header.
-    QTRY_COMPARE(w.Panel1->kullanicilbl->text(), QStringLiteral("USTA"));
-    QCOMPARE(w.Panel1->cariadilbl->text(), w.sbilgi.CariAdi());
+    QTRY_COMPARE(part<QLabel>(w, "kullanicilbl")->text(), QStringLiteral("USTA"));
+    QCOMPARE(part<QLabel>(w, "cariadilbl")->text(), w.sbilgi.CariAdi());
     QVERIFY(!w.sbilgi.CariAdi().isEmpty());
-    QCOMPARE(w.Panel1->saticilbl->text(), w.sbilgi.SaticiAdi() +
-                                              " Telefonu: " + w.sbilgi.SaticiTelefon() +
-                                              " email: " + w.sbilgi.SaticiMail());
+    QCOMPARE(part<QLabel>(w, "saticilbl")->text(), w.sbilgi.SaticiAdi() +
+                                                       " Telefonu: " + w.sbilgi.SaticiTelefon() +
+                                                       " email: " + w.sbilgi.SaticiMail());
 }
 
 void TestMainWindow::cancelledLoginEndsTheProgram()

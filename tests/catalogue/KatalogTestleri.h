@@ -3,7 +3,7 @@
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "MainWindowFixture.h"
-#include "SearchBar.h"
+#include "MainWindowParts.h"
 #include "TForm1.h"
 
 #include <QLineEdit>
@@ -24,7 +24,7 @@ inline void harfYaz(QWidget* widget, const QString& text)
 /// Types `text` into the search box and presses Enter.
 inline void yazVeAra(TForm1& w, const QString& text)
 {
-    QLineEdit* box = w.Panel2->araedit;
+    QLineEdit* box = MainWindowParts(w).araedit;
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
     harfYaz(box, text);
@@ -35,7 +35,7 @@ inline void yazVeAra(TForm1& w, const QString& text)
 inline bool ara(MainWindowFixture& f, const QString& text)
 {
     yazVeAra(f.w(), text);
-    return f.bosta() && f.w().Panel2->araedit->isEnabled();
+    return f.bosta() && MainWindowParts(f.w()).araedit->isEnabled();
 }
 
 /// Number of calls of `method` in the server's log so far.

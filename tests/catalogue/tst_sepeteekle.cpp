@@ -1,9 +1,8 @@
-#include "AdetKutusu.h"
-#include "Katalog.h"
+#include "Ayrinti.h"
 #include "KatalogTestleri.h"
 #include "ModalWatcher.h"
 #include "OtoKorvelB2B.h"
-#include "StokArama.h"
+#include "SepeteEkleme.h"
 #include "TAsyncResim.h"
 #include "Tstokayarinti.h"
 #include "TutarKutusu.h"
@@ -43,9 +42,10 @@ bool dialogIle(const std::function<void()>& open, const DialogStep& step)
 
 void adetYaz(Tstokayarinti& d, const QString& text)
 {
-    d.adet->selectAll();
-    QTest::keyClick(d.adet, Qt::Key_Backspace);
-    QTest::keyClicks(d.adet, text);
+    const Ayrinti a(d);
+    a.adet->selectAll();
+    QTest::keyClick(a.adet, Qt::Key_Backspace);
+    QTest::keyClicks(a.adet, text);
 }
 
 void tutarYaz(TutarKutusu* box, const QString& text)
@@ -66,7 +66,7 @@ int sepetteOlmayan(const ClientDataSet& liste, const DataTable& sepet)
     return -1;
 }
 
-/// A logged-in window whose cart refreshes are counted and fetch the server's cart.
+/// A logged-in window whose cart refreshes are counted.
 struct Pencere
 {
     MainWindowFixture f;
@@ -78,10 +78,8 @@ struct Pencere
         if (!f.login(workstation))
             return;
         f.cariSec(1200, QStringLiteral("KORKMAZ OTO"));
-        f.w().katalog->sepetYenile = [this] {
-            ++yenileme;
-            f.sepetiGetir();
-        };
+        QObject::connect(f.w().findChild<SepeteEkleme*>(), &SepeteEkleme::sepetYenilensin,
+                         [this] { ++yenileme; });
     }
     TForm1& w() { return f.w(); }
 };
@@ -112,22 +110,24 @@ void TestSepeteEkle::addsANewLine()
 {
     Pencere p(QStringLiteral("DEMO-BAYI"));
     TForm1& w = p.w();
+    const MainWindowParts m(w);
     QVERIFY(ara(p.f, QStringLiteral("BOSCH")));
     const DataTable once = p.f.sunucuSepeti();
-    const int row = sepetteOlmayan(*w.stok, once);
+    const int row = sepetteOlmayan(*m.stok, once);
     QVERIFY(row >= 0);
-    const RowValues item(w.stok, row);
+    const RowValues item(m.stok, row);
     const double stokno = item.number(QStringLiteral("STOK_STOKNO"));
 
     QString label2;
-    QVERIFY(dialogIle([&] { ciftTikla(*w.cxGrid1, row); },
+    QVERIFY(dialogIle([&] { ciftTikla(*m.cxGrid1, row); },
                       [&](Tstokayarinti& d) {
-                          label2 = d.Label2->text();
-                          QCOMPARE(d.barkod->text(), item.text(QStringLiteral("BARKOD")));
-                          QCOMPARE(d.adi->text(), item.text(QStringLiteral("ADI")));
-                          QVERIFY(d.GridPanel2->isHidden()); // a dealer
+                          const Ayrinti a(d);
+                          label2 = a.Label2->text();
+                          QCOMPARE(a.barkod->text(), item.text(QStringLiteral("BARKOD")));
+                          QCOMPARE(a.adi->text(), item.text(QStringLiteral("ADI")));
+                          QVERIFY(a.GridPanel2->isHidden()); // a dealer
                           adetYaz(d, QStringLiteral("2"));
-                          QTest::keyClick(d.adet, Qt::Key_Return);
+                          QTest::keyClick(a.adet, Qt::Key_Return);
                       }));
     QCOMPARE(label2, item.number(QStringLiteral("K")) > 0 ? QStringLiteral("Kampanyalı Fiyat:")
                                                           : QStringLiteral("Fiyat:"));
@@ -138,7 +138,7 @@ void TestSepeteEkle::addsANewLine()
     QCOMPARE(sayi(sonra, line, QStringLiteral("MIKTAR")), 2.0);
     // Once because the cart was not fetched yet, once after the line went in.
     QCOMPARE(p.yenileme, 2);
-    QCOMPARE(w.sepet->RecordCount(), sonra.rowCount());
+    QCOMPARE(m.sepet->RecordCount(), sonra.rowCount());
     QVERIFY(p.f.presenter.entries().isEmpty());
 }
 
@@ -146,28 +146,30 @@ void TestSepeteEkle::itemInTheCartOpensItsLine()
 {
     Pencere p(QStringLiteral("DEMO-BAYI"));
     TForm1& w = p.w();
+    const MainWindowParts m(w);
     const DataTable once = p.f.sunucuSepeti();
     QVERIFY(once.rowCount() > 0);
     const double stokno = sayi(once, 0, QStringLiteral("STOKNO"));
     const double sirano = sayi(once, 0, QStringLiteral("SIRANO"));
     const int miktar = qRound(sayi(once, 0, QStringLiteral("MIKTAR")));
     QVERIFY(ara(p.f, once.column(once.indexOf(QStringLiteral("BARKOD"))).stringAt(0)));
-    const int row = w.stok->RecordCount() > 0 ? 0 : -1;
+    const int row = m.stok->RecordCount() > 0 ? 0 : -1;
     QVERIFY(row == 0);
-    QCOMPARE(RowValues(w.stok, row).number(QStringLiteral("STOK_STOKNO")), stokno);
+    QCOMPARE(RowValues(m.stok, row).number(QStringLiteral("STOK_STOKNO")), stokno);
 
     // Through the menu item "Sepete Ekle", which does what a double-click does.
     QVERIFY(dialogIle(
         [&] {
-            w.cxGrid1->focusRow(row);
-            w.katalog->stokArama()->S2->trigger();
+            m.cxGrid1->focusRow(row);
+            part<QAction>(w, "S2")->trigger();
         },
         [&](Tstokayarinti& d) {
-            QCOMPARE(d.adet->text(), QString::number(miktar));
-            QCOMPARE(d.Label2->text(), QStringLiteral("Fiyat:"));
-            QCOMPARE(d.indirimoran->text(), QStringLiteral("İndirim:"));
+            const Ayrinti a(d);
+            QCOMPARE(a.adet->text(), QString::number(miktar));
+            QCOMPARE(a.Label2->text(), QStringLiteral("Fiyat:"));
+            QCOMPARE(a.indirimoran->text(), QStringLiteral("İndirim:"));
             adetYaz(d, QStringLiteral("7"));
-            QTest::keyClick(d.adet, Qt::Key_Return);
+            QTest::keyClick(a.adet, Qt::Key_Return);
         }));
     const DataTable sonra = p.f.sunucuSepeti();
     QCOMPARE(sonra.rowCount(), once.rowCount());
@@ -179,17 +181,19 @@ void TestSepeteEkle::salesmanAddsWithPriceAndRates()
 {
     Pencere p(QStringLiteral("DEMO-SATICI"));
     TForm1& w = p.w();
+    const MainWindowParts m(w);
     QVERIFY(ara(p.f, QStringLiteral("VALEO")));
-    const int row = sepetteOlmayan(*w.stok, p.f.sunucuSepeti());
-    const double stokno = RowValues(w.stok, row).number(QStringLiteral("STOK_STOKNO"));
-    QVERIFY(dialogIle([&] { ciftTikla(*w.cxGrid1, row); },
+    const int row = sepetteOlmayan(*m.stok, p.f.sunucuSepeti());
+    const double stokno = RowValues(m.stok, row).number(QStringLiteral("STOK_STOKNO"));
+    QVERIFY(dialogIle([&] { ciftTikla(*m.cxGrid1, row); },
                       [&](Tstokayarinti& d) {
-                          QVERIFY(d.GridPanel2->isVisible());
-                          tutarYaz(d.birimfiyat, QStringLiteral("250"));
-                          tutarYaz(d.edindirim1, QStringLiteral("12"));
-                          tutarYaz(d.edindirim2, QStringLiteral("3"));
+                          const Ayrinti a(d);
+                          QVERIFY(a.GridPanel2->isVisible());
+                          tutarYaz(a.birimfiyat, QStringLiteral("250"));
+                          tutarYaz(a.edindirim1, QStringLiteral("12"));
+                          tutarYaz(a.edindirim2, QStringLiteral("3"));
                           adetYaz(d, QStringLiteral("2"));
-                          d.ParcaliTus1->click();
+                          a.ParcaliTus1->click();
                       }));
     const DataTable sepet = p.f.sunucuSepeti();
     const int line = satirBul(sepet, QStringLiteral("STOKNO"), stokno);
@@ -212,13 +216,14 @@ void TestSepeteEkle::salesmanChangesALineWithItsStoredRates()
     const double oran1 = sayi(once, 0, QStringLiteral("INDIRIMORANI1"));
     QVERIFY(oran1 > 0);
     // The cart's road: a double-click on its line.
-    QVERIFY(dialogIle([&] { w.katalog->SepetSatirDegistir(qRound(sirano)); },
+    QVERIFY(dialogIle([&] { w.findChild<SepeteEkleme*>()->SepetSatirDegistir(qRound(sirano)); },
                       [&](Tstokayarinti& d) {
-                          QCOMPARE(d.edindirim1->value(), oran1);
-                          QVERIFY(d.edindirim1->isReadOnly());
-                          tutarYaz(d.birimfiyat, QStringLiteral("300"));
+                          const Ayrinti a(d);
+                          QCOMPARE(a.edindirim1->value(), oran1);
+                          QVERIFY(a.edindirim1->isReadOnly());
+                          tutarYaz(a.birimfiyat, QStringLiteral("300"));
                           adetYaz(d, QStringLiteral("4"));
-                          d.ParcaliTus1->click();
+                          a.ParcaliTus1->click();
                       }));
     const DataTable sonra = p.f.sunucuSepeti();
     const int line = satirBul(sonra, QStringLiteral("SIRANO"), sirano);
@@ -235,17 +240,19 @@ void TestSepeteEkle::emptyQuantitySendsNothing()
 {
     Pencere p(QStringLiteral("DEMO-BAYI"));
     TForm1& w = p.w();
+    const MainWindowParts m(w);
     p.f.sepetiGetir();
     QVERIFY(ara(p.f, QStringLiteral("BOSCH")));
     const DataTable once = p.f.sunucuSepeti();
-    const int row = sepetteOlmayan(*w.stok, once);
-    QVERIFY(dialogIle([&] { ciftTikla(*w.cxGrid1, row); },
+    const int row = sepetteOlmayan(*m.stok, once);
+    QVERIFY(dialogIle([&] { ciftTikla(*m.cxGrid1, row); },
                       [&](Tstokayarinti& d) {
+                          const Ayrinti a(d);
                           adetYaz(d, QString());
-                          QTest::keyClick(d.adet, Qt::Key_Return);
+                          QTest::keyClick(a.adet, Qt::Key_Return);
                           QVERIFY(d.isVisible());
-                          QVERIFY(d.adet->hasFocus());
-                          d.ParcaliTus2->click();
+                          QVERIFY(a.adet->hasFocus());
+                          a.ParcaliTus2->click();
                       }));
     QCOMPARE(p.f.sunucuSepeti().rowCount(), once.rowCount());
     QCOMPARE(p.yenileme, 0);
@@ -257,15 +264,17 @@ void TestSepeteEkle::refusedAddLeavesTheCartAndSaysNothing()
 {
     Pencere p(QStringLiteral("DEMO-SATICI"));
     TForm1& w = p.w();
+    const MainWindowParts m(w);
     p.f.sepetiGetir();
     QVERIFY(ara(p.f, QStringLiteral("MANN")));
     const DataTable once = p.f.sunucuSepeti();
-    const int row = sepetteOlmayan(*w.stok, once);
+    const int row = sepetteOlmayan(*m.stok, once);
     // The server takes no rate above 100.
-    QVERIFY(dialogIle([&] { ciftTikla(*w.cxGrid1, row); },
+    QVERIFY(dialogIle([&] { ciftTikla(*m.cxGrid1, row); },
                       [&](Tstokayarinti& d) {
-                          tutarYaz(d.edindirim1, QStringLiteral("150"));
-                          d.ParcaliTus1->click();
+                          const Ayrinti a(d);
+                          tutarYaz(a.edindirim1, QStringLiteral("150"));
+                          a.ParcaliTus1->click();
                       }));
     QCOMPARE(cagriSayisi(p.f.server, "SepetEkle2"), 1);
     QCOMPARE(p.f.sunucuSepeti().rowCount(), once.rowCount());
@@ -277,16 +286,18 @@ void TestSepeteEkle::waitsForARunningCartFetch()
 {
     Pencere p(QStringLiteral("DEMO-BAYI"));
     TForm1& w = p.w();
+    const MainWindowParts m(w);
     p.f.sepetiGetir();
     QVERIFY(ara(p.f, QStringLiteral("BOSCH")));
     // The cart tab's fetch holds the cart's controls until its completion.
-    w.sepet->DisableControls();
-    QTimer::singleShot(300, w.sepet, [&w] { w.sepet->EnableControls(); });
+    m.sepet->DisableControls();
+    QTimer::singleShot(300, m.sepet, [&m] { m.sepet->EnableControls(); });
     bool filled = false;
-    QVERIFY(dialogIle([&] { ciftTikla(*w.cxGrid1, 0); },
+    QVERIFY(dialogIle([&] { ciftTikla(*m.cxGrid1, 0); },
                       [&](Tstokayarinti& d) {
-                          filled = !w.sepet->ControlsDisabled();
-                          d.ParcaliTus2->click();
+                          const Ayrinti a(d);
+                          filled = !m.sepet->ControlsDisabled();
+                          a.ParcaliTus2->click();
                       }));
     QVERIFY(filled);
 }
@@ -304,27 +315,29 @@ void TestSepeteEkle::productListsOpenTheDialog()
 
     Pencere p(QStringLiteral("DEMO-SATICI"));
     TForm1& w = p.w();
+    const MainWindowParts m(w);
     p.f.sepetiGetir();
-    WorkTabs& tabs = *w.sPageControl1;
+    WorkTabs& tabs = *m.sPageControl1;
     tabs.setActiveSheet(campaign ? tabs.skampanyali : tabs.syeniler);
     QVERIFY(p.f.bosta());
-    DataGrid& grid = campaign ? *w.cxkampanyali : *w.cxGrid6;
-    const ClientDataSet& liste = campaign ? *w.kampstok : *w.YENILER;
+    DataGrid& grid = campaign ? *m.cxkampanyali : *m.cxGrid6;
+    const ClientDataSet& liste = campaign ? *m.kampstok : *m.YENILER;
     const int row = sepetteOlmayan(liste, p.f.sunucuSepeti());
     QVERIFY(row >= 0);
     const RowValues item(&liste, row);
     QVERIFY(dialogIle([&] { ciftTikla(grid, row); },
                       [&](Tstokayarinti& d) {
+                          const Ayrinti a(d);
                           QCOMPARE(d.stokno, qRound(item.number(QStringLiteral("STOK_STOKNO"))));
-                          QCOMPARE(d.barkod->text(), item.text(QStringLiteral("BARKOD")));
+                          QCOMPARE(a.barkod->text(), item.text(QStringLiteral("BARKOD")));
                           QCOMPARE(d.fiyat(), item.number(QStringLiteral("FIYAT")));
                           if (campaign) {
-                              QCOMPARE(d.Label2->text(), QStringLiteral("Kampanyalı Fiyat:"));
-                              QVERIFY(d.GridPanel2->isHidden());
+                              QCOMPARE(a.Label2->text(), QStringLiteral("Kampanyalı Fiyat:"));
+                              QVERIFY(a.GridPanel2->isHidden());
                           } else {
-                              QVERIFY(d.GridPanel2->isVisible());
+                              QVERIFY(a.GridPanel2->isVisible());
                           }
-                          d.ParcaliTus2->click();
+                          a.ParcaliTus2->click();
                       }));
     QCOMPARE(cagriSayisi(p.f.server, "SepetEkle2"), 0);
 }
@@ -349,12 +362,13 @@ void TestSepeteEkle::pictures()
 
     Pencere p(QStringLiteral("DEMO-BAYI"), serverArgs);
     TForm1& w = p.w();
+    const MainWindowParts m(w);
     p.f.sepetiGetir();
     QVERIFY(ara(p.f, QStringLiteral("BOSCH")));
     const DataTable sepet = p.f.sunucuSepeti();
     int row = -1;
-    for (int r = 0; r < w.stok->RecordCount() && row < 0; ++r) {
-        const RowValues item(w.stok, r);
+    for (int r = 0; r < m.stok->RecordCount() && row < 0; ++r) {
+        const RowValues item(m.stok, r);
         if (item.number(QStringLiteral("RESIM")) == resim &&
             satirBul(sepet, QStringLiteral("STOKNO"), item.number(QStringLiteral("STOK_STOKNO"))) <
                 0)
@@ -362,14 +376,15 @@ void TestSepeteEkle::pictures()
     }
     QVERIFY(row >= 0);
     const QImage placeholder = UiPictures::logo().toImage();
-    QVERIFY(dialogIle([&] { ciftTikla(*w.cxGrid1, row); },
+    QVERIFY(dialogIle([&] { ciftTikla(*m.cxGrid1, row); },
                       [&](Tstokayarinti& d) {
-                          QCOMPARE(d.Image1->picture() != placeholder, fromServer);
-                          QVERIFY(d.AsyncResim1->Url().endsWith("/resimgoster.ashx?id=" +
+                          const Ayrinti a(d);
+                          QCOMPARE(a.Image1->picture() != placeholder, fromServer);
+                          QVERIFY(a.AsyncResim1->Url().endsWith("/resimgoster.ashx?id=" +
                                                                 QString::number(d.stokno)));
                           if (resim == 1)
-                              QTRY_VERIFY(!d.AsyncResim1->picture().isNull());
-                          d.ParcaliTus2->click();
+                              QTRY_VERIFY(!a.AsyncResim1->picture().isNull());
+                          a.ParcaliTus2->click();
                       }));
     QVERIFY(p.f.presenter.entries().isEmpty());
 }

@@ -1,5 +1,4 @@
 #include "AnimatedPicture.h"
-#include "Katalog.h"
 #include "KatalogTestleri.h"
 #include "OtoKorvelB2B.h"
 #include "StokArama.h"
@@ -70,16 +69,18 @@ void TestStokArama::typedTurkishLetters()
     QFETCH(QString, shown);
 
     TForm1 w;
-    harfYaz(w.Panel2->araedit, typed);
-    QCOMPARE(w.Panel2->araedit->text(), shown);
+    const MainWindowParts m(w);
+    harfYaz(m.araedit, typed);
+    QCOMPARE(m.araedit->text(), shown);
 }
 
 void TestStokArama::pastedTextIsNotConverted()
 {
     TForm1 w;
+    const MainWindowParts m(w);
     QApplication::clipboard()->setText(QStringLiteral("şişe"));
-    w.Panel2->araedit->paste();
-    QCOMPARE(w.Panel2->araedit->text(), QStringLiteral("ŞIŞE"));
+    m.araedit->paste();
+    QCOMPARE(m.araedit->text(), QStringLiteral("ŞIŞE"));
 }
 
 void TestStokArama::tooShortIsRefused_data()
@@ -97,7 +98,8 @@ void TestStokArama::tooShortIsRefused()
     MainWindowFixture f;
     QVERIFY2(f.login(QStringLiteral("DEMO-BAYI")), qPrintable(f.error()));
     TForm1& w = f.w();
-    w.sPageControl1->setActiveSheet(w.sPageControl1->syeniler);
+    const MainWindowParts m(w);
+    m.sPageControl1->setActiveSheet(m.sPageControl1->syeniler);
     QVERIFY(f.bosta());
     f.presenter.clear();
     yazVeAra(w, text);
@@ -107,9 +109,9 @@ void TestStokArama::tooShortIsRefused()
     QCOMPARE(uyari.buttons, 1 << 2);
     QCOMPARE(uyari.defaultButton, 2);
     // The stock tab came to the front; nothing else changed.
-    QCOMPARE(w.sPageControl1->activeSheet(), w.sPageControl1->sstoklistesi);
-    QVERIFY(w.Panel2->araedit->isEnabled());
-    QVERIFY(w.cxGrid1->isAttached());
+    QCOMPARE(m.sPageControl1->activeSheet(), m.sPageControl1->sstoklistesi);
+    QVERIFY(m.araedit->isEnabled());
+    QVERIFY(m.cxGrid1->isAttached());
     QCOMPARE(cagriSayisi(f.server, "StokAraGetir"), 0);
 }
 
@@ -130,28 +132,29 @@ void TestStokArama::searchFillsTheList()
     MainWindowFixture f;
     QVERIFY2(f.login(QStringLiteral("DEMO-BAYI")), qPrintable(f.error()));
     TForm1& w = f.w();
+    const MainWindowParts m(w);
     QVERIFY(ara(f, text));
     // Every tenth item of the demo catalogue is a BOSCH.
-    const int rows = w.stok->RecordCount();
+    const int rows = m.stok->RecordCount();
     QVERIFY(onlyTheBrand ? rows == 30 : rows >= 30);
-    QCOMPARE(w.sPageControl1->sstoklistesi->caption(), QString::number(rows) + "=Stok Listesi");
-    QCOMPARE(w.cxGrid1->rowCount(), rows);
+    QCOMPARE(m.sPageControl1->sstoklistesi->caption(), QString::number(rows) + "=Stok Listesi");
+    QCOMPARE(m.cxGrid1->rowCount(), rows);
     QVERIFY(f.presenter.entries().isEmpty());
     // Sorted by status; amounts formatted; the box ready for the next search.
     double previous = -1;
-    for (int row : w.cxGrid1->orderedRows()) {
-        const double durum = w.cxGrid1->rowValues(row).number(QStringLiteral("DURUM"));
+    for (int row : m.cxGrid1->orderedRows()) {
+        const double durum = m.cxGrid1->rowValues(row).number(QStringLiteral("DURUM"));
         QVERIFY(durum >= previous);
         previous = durum;
     }
-    QCOMPARE(w.stok->DisplayFormat(w.stok->FieldIndex(QStringLiteral("NETFIYAT"))),
+    QCOMPARE(m.stok->DisplayFormat(m.stok->FieldIndex(QStringLiteral("NETFIYAT"))),
              QStringLiteral("#,###,##0.00"));
-    QVERIFY(w.Panel2->araedit->hasFocus());
-    QCOMPARE(w.Panel2->araedit->selectedText(), text);
-    QVERIFY(w.Panel2->gifstokara->isHidden());
+    QVERIFY(m.araedit->hasFocus());
+    QCOMPARE(m.araedit->selectedText(), text);
+    QVERIFY(part<AnimatedPicture>(w, "gifstokara")->isHidden());
     // The footer counts the rows under "Oem1" once that column is shown.
-    w.cxGrid1->setColumnVisible(QStringLiteral("OEM1"), true);
-    QCOMPARE(w.cxGrid1->footerText(QStringLiteral("OEM1")), QString::number(rows));
+    m.cxGrid1->setColumnVisible(QStringLiteral("OEM1"), true);
+    QCOMPARE(m.cxGrid1->footerText(QStringLiteral("OEM1")), QString::number(rows));
 }
 
 void TestStokArama::noMatchGivesAnEmptyList()
@@ -159,10 +162,11 @@ void TestStokArama::noMatchGivesAnEmptyList()
     MainWindowFixture f;
     QVERIFY2(f.login(QStringLiteral("DEMO-BAYI")), qPrintable(f.error()));
     TForm1& w = f.w();
+    const MainWindowParts m(w);
     QVERIFY(ara(f, QStringLiteral("BOSCH")));
     QVERIFY(ara(f, QStringLiteral("XQZWV")));
-    QCOMPARE(w.sPageControl1->sstoklistesi->caption(), QStringLiteral("0=Stok Listesi"));
-    QCOMPARE(w.cxGrid1->rowCount(), 0);
+    QCOMPARE(m.sPageControl1->sstoklistesi->caption(), QStringLiteral("0=Stok Listesi"));
+    QCOMPARE(m.cxGrid1->rowCount(), 0);
     QVERIFY(f.presenter.entries().isEmpty());
 }
 
@@ -171,10 +175,11 @@ void TestStokArama::araButtonSearchesAsEnter()
     MainWindowFixture f;
     QVERIFY2(f.login(QStringLiteral("DEMO-BAYI")), qPrintable(f.error()));
     TForm1& w = f.w();
-    QTest::keyClicks(w.Panel2->araedit, "VALEO");
-    w.Panel2->SpeedButton2->click();
+    const MainWindowParts m(w);
+    QTest::keyClicks(m.araedit, "VALEO");
+    m.SpeedButton2->click();
     QVERIFY(f.bosta());
-    QCOMPARE(w.sPageControl1->sstoklistesi->caption(), QStringLiteral("30=Stok Listesi"));
+    QCOMPARE(m.sPageControl1->sstoklistesi->caption(), QStringLiteral("30=Stok Listesi"));
 }
 
 void TestStokArama::whileSearchingAraAndTemizleDoNothing()
@@ -182,21 +187,23 @@ void TestStokArama::whileSearchingAraAndTemizleDoNothing()
     MainWindowFixture f({QStringLiteral("--fault"), QStringLiteral("delay:StokAraGetir:1500")});
     QVERIFY2(f.login(QStringLiteral("DEMO-BAYI")), qPrintable(f.error()));
     TForm1& w = f.w();
+    const MainWindowParts m(w);
     yazVeAra(w, QStringLiteral("MANN"));
-    QVERIFY(!w.Panel2->araedit->isEnabled());
-    QVERIFY(w.Panel2->gifstokara->isVisible());
-    QVERIFY(w.Panel2->gifstokara->isRunning());
-    QVERIFY(!w.cxGrid1->isAttached());
-    QVERIFY(w.katalog->calisiyor());
-    w.Panel2->SpeedButton2->click();
-    w.Panel2->SpeedButton1->click();
-    QCOMPARE(w.Panel2->araedit->text(), QStringLiteral("MANN"));
+    QVERIFY(!m.araedit->isEnabled());
+    const AnimatedPicture* busy = part<AnimatedPicture>(w, "gifstokara");
+    QVERIFY(busy->isVisible());
+    QVERIFY(busy->isRunning());
+    QVERIFY(!m.cxGrid1->isAttached());
+    QVERIFY(w.findChild<StokArama*>()->calisiyor());
+    m.SpeedButton2->click();
+    m.SpeedButton1->click();
+    QCOMPARE(m.araedit->text(), QStringLiteral("MANN"));
     QVERIFY(f.bosta());
     QCOMPARE(cagriSayisi(f.server, "StokAraGetir"), 1);
-    QCOMPARE(w.sPageControl1->sstoklistesi->caption(), QStringLiteral("30=Stok Listesi"));
-    QVERIFY(w.Panel2->gifstokara->isHidden());
-    QVERIFY(!w.Panel2->gifstokara->isRunning());
-    QVERIFY(!w.katalog->calisiyor());
+    QCOMPARE(m.sPageControl1->sstoklistesi->caption(), QStringLiteral("30=Stok Listesi"));
+    QVERIFY(busy->isHidden());
+    QVERIFY(!busy->isRunning());
+    QVERIFY(!w.findChild<StokArama*>()->calisiyor());
 }
 
 void TestStokArama::failedSearchEmptiesTheList()
@@ -204,8 +211,9 @@ void TestStokArama::failedSearchEmptiesTheList()
     MainWindowFixture f;
     QVERIFY2(f.login(QStringLiteral("DEMO-BAYI")), qPrintable(f.error()));
     TForm1& w = f.w();
+    const MainWindowParts m(w);
     QVERIFY(ara(f, QStringLiteral("BOSCH")));
-    QCOMPARE(w.cxGrid1->rowCount(), 30);
+    QCOMPARE(m.cxGrid1->rowCount(), 30);
     // The next search reaches a server whose search fails.
     TestServer bozuk({QStringLiteral("--seed-stock"), QStringLiteral("50"),
                       QStringLiteral("--fault"),
@@ -215,10 +223,10 @@ void TestStokArama::failedSearchEmptiesTheList()
     QVERIFY(ara(f, QStringLiteral("BOSCH")));
     QCOMPARE(f.presenter.texts(), QStringList{Baglanti});
     QCOMPARE(f.presenter.entries().first().kind, 1);
-    QCOMPARE(w.stok->RecordCount(), 0);
-    QCOMPARE(w.cxGrid1->rowCount(), 0);
-    QCOMPARE(w.sPageControl1->sstoklistesi->caption(), QStringLiteral("Stok Listesi"));
-    QVERIFY(w.Panel2->araedit->isEnabled());
+    QCOMPARE(m.stok->RecordCount(), 0);
+    QCOMPARE(m.cxGrid1->rowCount(), 0);
+    QCOMPARE(m.sPageControl1->sstoklistesi->caption(), QStringLiteral("Stok Listesi"));
+    QVERIFY(m.araedit->isEnabled());
 }
 
 void TestStokArama::temizle()
@@ -226,22 +234,27 @@ void TestStokArama::temizle()
     MainWindowFixture f;
     QVERIFY2(f.login(QStringLiteral("DEMO-BAYI")), qPrintable(f.error()));
     TForm1& w = f.w();
+    const MainWindowParts m(w);
     QVERIFY(ara(f, QStringLiteral("BOSCH")));
-    w.sPageControl1->setActiveSheet(w.sPageControl1->ssepet);
-    w.Panel2->SpeedButton1->click();
-    QCOMPARE(w.stok->RecordCount(), 0);
-    QCOMPARE(w.sPageControl1->sstoklistesi->caption(), QStringLiteral("Stok Listesi"));
-    QCOMPARE(w.sPageControl1->activeSheet(), w.sPageControl1->sstoklistesi);
-    QVERIFY(w.Panel2->araedit->text().isEmpty());
-    QVERIFY(w.Panel2->araedit->hasFocus());
+    m.sPageControl1->setActiveSheet(m.sPageControl1->ssepet);
+    m.SpeedButton1->click();
+    QCOMPARE(m.stok->RecordCount(), 0);
+    QCOMPARE(m.sPageControl1->sstoklistesi->caption(), QStringLiteral("Stok Listesi"));
+    QCOMPARE(m.sPageControl1->activeSheet(), m.sPageControl1->sstoklistesi);
+    QVERIFY(m.araedit->text().isEmpty());
+    QVERIFY(m.araedit->hasFocus());
 }
 
 void TestStokArama::popupMenu()
 {
     TForm1 w;
-    QCOMPARE(menuTexts(w.katalog->stokArama()->popstok),
-             QStringList({"Sepete Ekle", "-", "Sipariş Bakiyeleriniz", "-", "Siparişleri Göster",
-                          "-", "Stok Hareketleri"}));
+    const QMenu* popstok = part<QMenu>(w, "popstok");
+    QCOMPARE(menuTexts(popstok), QStringList({"Sepete Ekle", "-", "Sipariş Bakiyeleriniz", "-",
+                                              "Siparişleri Göster", "-", "Stok Hareketleri"}));
+    // No window for these yet: hidden, not dead.
+    QVERIFY(!part<QAction>(*popstok, "S3")->isVisible());
+    QVERIFY(!part<QAction>(*popstok, "StokHareketleri1")->isVisible());
+    QVERIFY(part<QAction>(*popstok, "S2")->isVisible());
 }
 
 WEBENGINE_TEST_MAIN_WITH(TestStokArama, OtoKorvelB2B)

@@ -1,7 +1,4 @@
-#include "AdetKutusu.h"
-#include "TAsyncResim.h"
-#include "Tstokayarinti.h"
-#include "TutarKutusu.h"
+#include "Ayrinti.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +31,7 @@ StokSatiri ornek(int k = 0, const QString& indirimYazi = QStringLiteral("10+5"))
 struct ShownDialog
 {
     Tstokayarinti d{nullptr, 17};
+    const Ayrinti a{d};
 
     explicit ShownDialog(const StokSatiri& satir, StokKaynagi kaynak = StokKaynagi::StokListesi,
                          bool satici = false)
@@ -44,9 +42,9 @@ struct ShownDialog
     }
     void typeQuantity(const QString& text)
     {
-        d.adet->selectAll();
-        QTest::keyClick(d.adet, Qt::Key_Backspace);
-        QTest::keyClicks(d.adet, text);
+        a.adet->selectAll();
+        QTest::keyClick(a.adet, Qt::Key_Backspace);
+        QTest::keyClicks(a.adet, text);
     }
 };
 
@@ -89,26 +87,27 @@ void TestStokayarinti::parts()
 {
     ShownDialog s(ornek());
     Tstokayarinti& d = s.d;
+    const Ayrinti& a = s.a;
     QCOMPARE(d.windowTitle(), QStringLiteral("Sepete Ekle"));
     QCOMPARE(d.size(), QSize(662, 631));
-    QCOMPARE(d.barkod->text(), QStringLiteral("8690000000170"));
-    QCOMPARE(d.adi->text(), QStringLiteral("FREN BALATASI ÖN"));
-    QCOMPARE(d.finishkod->text(), QStringLiteral("FB-017"));
-    QCOMPARE(d.marka->text(), QStringLiteral("BOSCH"));
-    QCOMPARE(d.model->text(), QStringLiteral("DOBLO"));
+    QCOMPARE(a.barkod->text(), QStringLiteral("8690000000170"));
+    QCOMPARE(a.adi->text(), QStringLiteral("FREN BALATASI ÖN"));
+    QCOMPARE(a.finishkod->text(), QStringLiteral("FB-017"));
+    QCOMPARE(a.marka->text(), QStringLiteral("BOSCH"));
+    QCOMPARE(a.model->text(), QStringLiteral("DOBLO"));
     QCOMPARE(d.kdvoran, 20.0);
-    QCOMPARE(d.adet->minimum(), 1);
-    QCOMPARE(d.adet->maximum(), 10000);
-    QCOMPARE(d.ParcaliTus1->text(), QStringLiteral("Sipariş ekle"));
-    QCOMPARE(d.ParcaliTus2->text(), QStringLiteral("Vazgeç"));
-    QCOMPARE(d.AsyncResim1->Url(), QStringLiteral("http://127.0.0.1:9/resimgoster.ashx?id=17"));
-    QCOMPARE(d.birimfiyat->font().pixelSize(), 20);
-    QCOMPARE(d.birimfiyat->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(a.adet->minimum(), 1);
+    QCOMPARE(a.adet->maximum(), 10000);
+    QCOMPARE(a.ParcaliTus1->text(), QStringLiteral("Sipariş ekle"));
+    QCOMPARE(a.ParcaliTus2->text(), QStringLiteral("Vazgeç"));
+    QCOMPARE(a.AsyncResim1->Url(), QStringLiteral("http://127.0.0.1:9/resimgoster.ashx?id=17"));
+    QCOMPARE(a.birimfiyat->font().pixelSize(), 20);
+    QCOMPARE(a.birimfiyat->font().family(), QStringLiteral("Tahoma"));
     // The quantity has the focus, its text selected so that typing replaces it.
-    QVERIFY(d.adet->hasFocus());
-    QCOMPARE(d.adet->text(), QStringLiteral("1"));
-    QTest::keyClicks(d.adet, "4");
-    QCOMPARE(d.adet->text(), QStringLiteral("4"));
+    QVERIFY(a.adet->hasFocus());
+    QCOMPARE(a.adet->text(), QStringLiteral("1"));
+    QTest::keyClicks(a.adet, "4");
+    QCOMPARE(a.adet->text(), QStringLiteral("4"));
 }
 
 void TestStokayarinti::captions_data()
@@ -148,8 +147,8 @@ void TestStokayarinti::captions()
     QFETCH(QString, indirimBasligi);
 
     ShownDialog s(ornek(k, yazi), kaynak);
-    QCOMPARE(s.d.Label2->text(), fiyatBasligi);
-    QCOMPARE(s.d.indirimoran->text(), indirimBasligi);
+    QCOMPARE(s.a.Label2->text(), fiyatBasligi);
+    QCOMPARE(s.a.indirimoran->text(), indirimBasligi);
 }
 
 void TestStokayarinti::rights_data()
@@ -182,12 +181,12 @@ void TestStokayarinti::rights()
     QFETCH(bool, panelGorunur);
 
     ShownDialog s(ornek(), kaynak, satici);
-    QCOMPARE(!s.d.birimfiyat->isReadOnly(), fiyatDegisir);
-    for (TutarKutusu* box : {s.d.edindirim1, s.d.edindirim2, s.d.edindirim3, s.d.edindirim4})
+    QCOMPARE(!s.a.birimfiyat->isReadOnly(), fiyatDegisir);
+    for (TutarKutusu* box : {s.a.edindirim1, s.a.edindirim2, s.a.edindirim3, s.a.edindirim4})
         QCOMPARE(!box->isReadOnly(), oranlarDegisir);
-    for (TutarKutusu* box : {s.d.indtutar, s.d.kdvdahiltutar, s.d.geneltutar})
+    for (TutarKutusu* box : {s.a.indtutar, s.a.kdvdahiltutar, s.a.geneltutar})
         QVERIFY(box->isReadOnly());
-    QCOMPARE(s.d.GridPanel2->isVisible(), panelGorunur);
+    QCOMPARE(s.a.GridPanel2->isVisible(), panelGorunur);
 }
 
 void TestStokayarinti::discountShownAboveOne_data()
@@ -210,8 +209,8 @@ void TestStokayarinti::discountShownAboveOne()
     satir.oranlar = oranlar;
     ShownDialog s(satir);
     QCOMPARE(s.d.IndirimVarmi(), gorunur);
-    QCOMPARE(s.d.indirimoran->isVisible(), gorunur);
-    QCOMPARE(s.d.indtutar->isVisible(), gorunur);
+    QCOMPARE(s.a.indirimoran->isVisible(), gorunur);
+    QCOMPARE(s.a.indtutar->isVisible(), gorunur);
 }
 
 void TestStokayarinti::workedExample()
@@ -219,10 +218,10 @@ void TestStokayarinti::workedExample()
     StokSatiri satir = ornek();
     satir.miktar = 3;
     ShownDialog s(satir, StokKaynagi::SepetSatiri);
-    QCOMPARE(s.d.birimfiyat->text(), QStringLiteral("100,00"));
-    QCOMPARE(s.d.indtutar->text(), QStringLiteral("43,50"));
-    QCOMPARE(s.d.kdvdahiltutar->text(), QStringLiteral("102,60"));
-    QCOMPARE(s.d.geneltutar->text(), QStringLiteral("307,80"));
+    QCOMPARE(s.a.birimfiyat->text(), QStringLiteral("100,00"));
+    QCOMPARE(s.a.indtutar->text(), QStringLiteral("43,50"));
+    QCOMPARE(s.a.kdvdahiltutar->text(), QStringLiteral("102,60"));
+    QCOMPARE(s.a.geneltutar->text(), QStringLiteral("307,80"));
 }
 
 void TestStokayarinti::quantityRecomputes_data()
@@ -250,16 +249,16 @@ void TestStokayarinti::quantityRecomputes()
 
     ShownDialog s(ornek());
     s.typeQuantity(typed);
-    QCOMPARE(s.d.adet->text(), typed);
-    QCOMPARE(s.d.kdvdahiltutar->text(), kdvDahil);
-    QCOMPARE(s.d.geneltutar->text(), genel);
+    QCOMPARE(s.a.adet->text(), typed);
+    QCOMPARE(s.a.kdvdahiltutar->text(), kdvDahil);
+    QCOMPARE(s.a.geneltutar->text(), genel);
 }
 
 void TestStokayarinti::enterInQuantityConfirms()
 {
     ShownDialog s(ornek());
     s.typeQuantity(QStringLiteral("12"));
-    QTest::keyClick(s.d.adet, Qt::Key_Return);
+    QTest::keyClick(s.a.adet, Qt::Key_Return);
     QCOMPARE(s.d.result(), int(QDialog::Accepted));
     QVERIFY(!s.d.isVisible());
     QCOMPARE(s.d.miktar(), std::optional<int>(12));
@@ -270,8 +269,8 @@ void TestStokayarinti::enterInQuantityConfirms()
 void TestStokayarinti::enterInPriceDoesNothing()
 {
     ShownDialog s(ornek(), StokKaynagi::StokListesi, true);
-    s.d.birimfiyat->setFocus();
-    QTest::keyClick(s.d.birimfiyat, Qt::Key_Return);
+    s.a.birimfiyat->setFocus();
+    QTest::keyClick(s.a.birimfiyat, Qt::Key_Return);
     QVERIFY(s.d.isVisible());
     QCOMPARE(s.d.result(), int(QDialog::Rejected));
 }
@@ -280,20 +279,20 @@ void TestStokayarinti::f4DividesThePriceInEveryAmountBox()
 {
     // A customer: the price box is read-only, and F4 still divides.
     ShownDialog s(ornek());
-    QTest::keyClick(s.d.birimfiyat, Qt::Key_F4);
+    QTest::keyClick(s.a.birimfiyat, Qt::Key_F4);
     QCOMPARE(s.d.fiyat(), 100 / 1.18);
-    QCOMPARE(s.d.birimfiyat->text(), QStringLiteral("84,75"));
-    QTest::keyClick(s.d.geneltutar, Qt::Key_F4);
+    QCOMPARE(s.a.birimfiyat->text(), QStringLiteral("84,75"));
+    QTest::keyClick(s.a.geneltutar, Qt::Key_F4);
     QCOMPARE(s.d.fiyat(), 100 / 1.18 / 1.18);
-    QCOMPARE(s.d.birimfiyat->text(), QStringLiteral("71,82"));
+    QCOMPARE(s.a.birimfiyat->text(), QStringLiteral("71,82"));
     // 71.8184… × 0.9 × 0.95 = 61.40 net; × 1.2 = 73.68.
-    QCOMPARE(s.d.kdvdahiltutar->text(), QStringLiteral("73,68"));
+    QCOMPARE(s.a.kdvdahiltutar->text(), QStringLiteral("73,68"));
     // Another key released in an amount box recomputes; a salesman's typed price counts.
     ShownDialog satici(ornek(), StokKaynagi::StokListesi, true);
-    satici.d.birimfiyat->selectAll();
-    QTest::keyClicks(satici.d.birimfiyat, "200");
+    satici.a.birimfiyat->selectAll();
+    QTest::keyClicks(satici.a.birimfiyat, "200");
     QCOMPARE(satici.d.fiyat(), 200.0);
-    QCOMPARE(satici.d.kdvdahiltutar->text(), QStringLiteral("205,20"));
+    QCOMPARE(satici.a.kdvdahiltutar->text(), QStringLiteral("205,20"));
 }
 
 void TestStokayarinti::impossibleQuantityIsNotConfirmed_data()
@@ -315,22 +314,22 @@ void TestStokayarinti::impossibleQuantityIsNotConfirmed()
     ShownDialog s(ornek());
     s.typeQuantity(typed);
     if (byEnter)
-        QTest::keyClick(s.d.adet, Qt::Key_Return);
+        QTest::keyClick(s.a.adet, Qt::Key_Return);
     else
-        s.d.ParcaliTus1->click();
+        s.a.ParcaliTus1->click();
     // Nothing is confirmed; the quantity box has the focus with its text selected.
     QVERIFY(s.d.isVisible());
     QCOMPARE(s.d.result(), int(QDialog::Rejected));
-    QVERIFY(s.d.adet->hasFocus());
+    QVERIFY(s.a.adet->hasFocus());
     QVERIFY(!s.d.miktar());
-    QCOMPARE(s.d.adet->text(), typed);
-    QCOMPARE(s.d.adet->findChild<QLineEdit*>()->selectedText(), typed);
+    QCOMPARE(s.a.adet->text(), typed);
+    QCOMPARE(s.a.adet->findChild<QLineEdit*>()->selectedText(), typed);
 }
 
 void TestStokayarinti::vazgecCancels()
 {
     ShownDialog s(ornek());
-    QTest::mouseClick(s.d.ParcaliTus2, Qt::LeftButton);
+    QTest::mouseClick(s.a.ParcaliTus2, Qt::LeftButton);
     QCOMPARE(s.d.result(), int(QDialog::Rejected));
     QVERIFY(!s.d.isVisible());
 }

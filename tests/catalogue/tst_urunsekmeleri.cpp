@@ -1,5 +1,4 @@
 #include "AnimatedPicture.h"
-#include "Katalog.h"
 #include "KatalogTestleri.h"
 #include "OtoKorvelB2B.h"
 #include "TabSheet.h"
@@ -23,18 +22,20 @@ struct Sekme
 
 Sekme sekme(TForm1& w, const QString& which)
 {
+    const MainWindowParts m(w);
     if (which == QLatin1String("yeniler"))
-        return {w.sPageControl1->syeniler, w.cxGrid6, w.YENILER, w.Panel2->gifyeniler,
-                QStringLiteral("Yeni Stoklar")};
-    return {w.sPageControl1->skampanyali, w.cxkampanyali, w.kampstok, w.Panel2->gifkampanyali,
-            QStringLiteral("Kampanyalı")};
+        return {m.sPageControl1->syeniler, m.cxGrid6, m.YENILER,
+                part<AnimatedPicture>(w, "gifyeniler"), QStringLiteral("Yeni Stoklar")};
+    return {m.sPageControl1->skampanyali, m.cxkampanyali, m.kampstok,
+            part<AnimatedPicture>(w, "gifkampanyali"), QStringLiteral("Kampanyalı")};
 }
 
 /// Shows the tab again: another tab first, then this one.
 void yenidenGoster(TForm1& w, TabSheet* sheet)
 {
-    w.sPageControl1->setActiveSheet(w.sPageControl1->sstoklistesi);
-    w.sPageControl1->setActiveSheet(sheet);
+    WorkTabs& tabs = *MainWindowParts(w).sPageControl1;
+    tabs.setActiveSheet(tabs.sstoklistesi);
+    tabs.setActiveSheet(sheet);
 }
 
 } // namespace
@@ -70,8 +71,9 @@ void TestUrunSekmeleri::fetchOnEveryShowing()
     MainWindowFixture f;
     QVERIFY2(f.login(QStringLiteral("DEMO-BAYI")), qPrintable(f.error()));
     TForm1& w = f.w();
+    const MainWindowParts m(w);
     const Sekme s = sekme(w, which);
-    w.sPageControl1->setActiveSheet(s.sheet);
+    m.sPageControl1->setActiveSheet(s.sheet);
     QVERIFY(f.bosta());
     const int rows = s.veri->RecordCount();
     QVERIFY(rows > 0);
@@ -94,20 +96,22 @@ void TestUrunSekmeleri::showingAgainDuringAFetchStartsNoSecond()
     MainWindowFixture f({QStringLiteral("--fault"), QStringLiteral("delay:YenilerVer2:1500")});
     QVERIFY2(f.login(QStringLiteral("DEMO-BAYI")), qPrintable(f.error()));
     TForm1& w = f.w();
+    const MainWindowParts m(w);
     const Sekme s = sekme(w, QStringLiteral("yeniler"));
-    w.sPageControl1->setActiveSheet(s.sheet);
+    m.sPageControl1->setActiveSheet(s.sheet);
     QVERIFY(!s.grid->isEnabled());
     QVERIFY(!s.grid->isAttached());
     QVERIFY(s.busy->isVisible());
     yenidenGoster(w, s.sheet);
-    QVERIFY(w.katalog->yeniler()->calisiyor());
+    const UrunSekmesi* yeniler = part<UrunSekmesi>(w, "syeniler");
+    QVERIFY(yeniler->calisiyor());
     QVERIFY(f.bosta());
     QCOMPARE(cagriSayisi(f.server, "YenilerVer2"), 1);
     QCOMPARE(s.sheet->caption(), QString::number(s.veri->RecordCount()) + "=Yeni Stoklar");
     QVERIFY(s.grid->isEnabled());
     QVERIFY(s.grid->isAttached());
     QVERIFY(s.busy->isHidden());
-    QVERIFY(!w.katalog->yeniler()->calisiyor());
+    QVERIFY(!yeniler->calisiyor());
 }
 
 void TestUrunSekmeleri::failedConnectionKeepsTheList()
@@ -115,8 +119,9 @@ void TestUrunSekmeleri::failedConnectionKeepsTheList()
     MainWindowFixture f;
     QVERIFY2(f.login(QStringLiteral("DEMO-BAYI")), qPrintable(f.error()));
     TForm1& w = f.w();
+    const MainWindowParts m(w);
     const Sekme s = sekme(w, QStringLiteral("yeniler"));
-    w.sPageControl1->setActiveSheet(s.sheet);
+    m.sPageControl1->setActiveSheet(s.sheet);
     QVERIFY(f.bosta());
     const QString caption = s.sheet->caption();
     const int rows = s.veri->RecordCount();
@@ -142,8 +147,9 @@ void TestUrunSekmeleri::remoteErrorIsShownAndLeavesTheCaption()
                          QStringLiteral("error:KampanyaliVer2:Kampanya listesi alınamadı")});
     QVERIFY2(f.login(QStringLiteral("DEMO-BAYI")), qPrintable(f.error()));
     TForm1& w = f.w();
+    const MainWindowParts m(w);
     const Sekme s = sekme(w, QStringLiteral("kampanyali"));
-    w.sPageControl1->setActiveSheet(s.sheet);
+    m.sPageControl1->setActiveSheet(s.sheet);
     QVERIFY(f.bosta());
     QCOMPARE(f.presenter.count(ScriptedPresenter::Shown::Error), 1);
     QVERIFY(f.presenter.texts().first().contains(QStringLiteral("Kampanya listesi alınamadı")));
@@ -173,11 +179,12 @@ void TestUrunSekmeleri::campaignListIsAskedForTheUserType()
     QVERIFY2(f.login(workstation), qPrintable(f.error()));
     f.cariSec(1200);
     TForm1& w = f.w();
-    w.sPageControl1->setActiveSheet(w.sPageControl1->skampanyali);
+    const MainWindowParts m(w);
+    m.sPageControl1->setActiveSheet(m.sPageControl1->skampanyali);
     QVERIFY(f.bosta());
     double kalan = 0;
-    for (int row = 0; row < w.kampstok->RecordCount(); ++row)
-        kalan += RowValues(w.kampstok, row).number(QStringLiteral("KALAN"));
+    for (int row = 0; row < m.kampstok->RecordCount(); ++row)
+        kalan += RowValues(m.kampstok, row).number(QStringLiteral("KALAN"));
     QCOMPARE(kalan > 0, quantities);
 }
 

@@ -5,12 +5,16 @@
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "MainWindowFixture.h"
+#include "MainWindowParts.h"
 #include "RemoteConnection.h"
-#include "SearchBar.h"
 #include "TForm1.h"
 #include "TServerMethods1Client.h"
+#include "TabSheet.h"
 #include "WorkTabs.h"
 
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -19,14 +23,37 @@ CartTab& cartOf(TForm1& w)
     return *w.findChild<CartTab*>();
 }
 
+QPushButton* cartButton(TForm1& w, const QString& name)
+{
+    // The cart page's own: the order confirmation has buttons of the same names.
+    return part<QPushButton>(*MainWindowParts(w).sPageControl1->ssepet, name);
+}
+
+QLabel* warningLabel(TForm1& w)
+{
+    return part<QLabel>(w, QStringLiteral("lbluyarbakiye"));
+}
+
+QLabel* totalLabel(TForm1& w, const QString& name)
+{
+    return part<QLabel>(*part<QWidget>(w, QStringLiteral("Panel6")), name);
+}
+
+QAction* cartMenuItem(TForm1& w, const QString& name)
+{
+    return part<QAction>(*part<QMenu>(w, QStringLiteral("PopupMenu1")), name);
+}
+
 bool cartFetchEnded(TForm1& w)
 {
-    return w.cxGrid2->isEnabled() && w.cxGrid2->isAttached() && w.Panel2->gifsepet->isHidden();
+    const MainWindowParts m(w);
+    return m.cxGrid2->isEnabled() && m.cxGrid2->isAttached() &&
+           part<AnimatedPicture>(w, QStringLiteral("gifsepet"))->isHidden();
 }
 
 bool showCart(TForm1& w, int timeoutMs)
 {
-    WorkTabs& tabs = *w.sPageControl1;
+    WorkTabs& tabs = *MainWindowParts(w).sPageControl1;
     tabs.setActiveSheet(tabs.sstoklistesi);
     tabs.setActiveSheet(tabs.ssepet);
     return QTest::qWaitFor([&] { return cartFetchEnded(w); }, timeoutMs);

@@ -1,15 +1,13 @@
 #include "AdetKutusu.h"
 #include "AnimatedPicture.h"
-#include "CartBottomPanel.h"
 #include "CartHelpers.h"
-#include "CartSelectionStrip.h"
 #include "CartTab.h"
-#include "CartTotalsPanel.h"
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "DisplayFormat.h"
 #include "GridProxy.h"
 #include "MainWindowFixture.h"
+#include "MainWindowParts.h"
 #include "ModalWatcher.h"
 #include "OtoKorvelB2B.h"
 #include "SaveFileChooser.h"
@@ -37,21 +35,12 @@ namespace {
 using Entry = ScriptedPresenter::Entry;
 using Shown = ScriptedPresenter::Shown;
 
-QLabel& warningLabel(TForm1& w)
-{
-    return *cartOf(w).panelsec->lbluyarbakiye;
-}
-
-CartTotalsPanel& totalsOf(TForm1& w)
-{
-    return *cartOf(w).Panel4->Panel6;
-}
-
 QStringList totalTexts(TForm1& w)
 {
-    const CartTotalsPanel& t = totalsOf(w);
-    return {t.aratoplaml->text(), t.indiriml->text(), t.nettutarl->text(), t.vergil->text(),
-            t.geneltoplaml->text()};
+    QStringList texts;
+    for (const char* name : {"aratoplaml", "indiriml", "nettutarl", "vergil", "geneltoplaml"})
+        texts << totalLabel(w, name)->text();
+    return texts;
 }
 
 QString amount(double value)
@@ -61,7 +50,7 @@ QString amount(double value)
 
 QString cartCaption(TForm1& w)
 {
-    return w.sPageControl1->ssepet->caption();
+    return MainWindowParts(w).sPageControl1->ssepet->caption();
 }
 
 QVariantList columnOf(const DataTable& table, const QString& name)
@@ -221,31 +210,32 @@ void TestCart::showingTheTabFetchesTheCart()
     MainWindowFixture s;
     QVERIFY2(s.login("DEMO-BAYI"), qPrintable(s.error()));
     TForm1& w = s.w();
+    const MainWindowParts m(w);
     QCOMPARE(cartCaption(w), QStringLiteral("Sepet"));
     QVERIFY(showCart(w));
 
     const DataTable cart = s.sunucuSepeti();
     QCOMPARE(cart.rowCount(), 2);
     QCOMPARE(cartCaption(w), QStringLiteral("2=Sepet"));
-    QCOMPARE(w.sepet->RecordCount(), 2);
-    QCOMPARE(w.cxGrid2->rowCount(), 2);
-    QVERIFY(!w.sepet->ControlsDisabled());
-    QCOMPARE(w.sepet->DisplayFormat(w.sepet->FieldIndex("NETTUTAR")), "#,###,##0.00");
+    QCOMPARE(m.sepet->RecordCount(), 2);
+    QCOMPARE(m.cxGrid2->rowCount(), 2);
+    QVERIFY(!m.sepet->ControlsDisabled());
+    QCOMPARE(m.sepet->DisplayFormat(m.sepet->FieldIndex("NETTUTAR")), "#,###,##0.00");
     // The demo cart: the first line marked, the last not; the totals are the first line's.
-    QCOMPARE(intsOf(w.sepet->Data(), "SEC"), QList<int>({1, 0}));
+    QCOMPARE(intsOf(m.sepet->Data(), "SEC"), QList<int>({1, 0}));
     const double tutar = markedSum(cart, "TUTAR");
     const double indirim = markedSum(cart, "INDIRIMTUTAR");
     const double vergi = markedSum(cart, "VERGITUTARI");
     QVERIFY(tutar > 0 && indirim > 0);
     QCOMPARE(totalTexts(w), QStringList({amount(tutar), amount(indirim), amount(tutar - indirim),
                                          amount(vergi), amount(tutar - indirim + vergi)}));
-    QCOMPARE(totalsOf(w).geneltoplaml->text(), amount(markedSum(cart, "NETTUTAR") + vergi));
+    QCOMPARE(totalLabel(w, "geneltoplaml")->text(), amount(markedSum(cart, "NETTUTAR") + vergi));
 
     // The catalogue's refresh after an add: fetched on the spot, caption and totals anew.
     addLine(s, 7);
     cartOf(w).SepetYenile();
     QCOMPARE(cartCaption(w), QStringLiteral("3=Sepet"));
-    QCOMPARE(totalsOf(w).aratoplaml->text(), amount(markedSum(s.sunucuSepeti(), "TUTAR")));
+    QCOMPARE(totalLabel(w, "aratoplaml")->text(), amount(markedSum(s.sunucuSepeti(), "TUTAR")));
     QVERIFY(s.presenter.entries().isEmpty());
 }
 
@@ -254,7 +244,8 @@ void TestCart::olderFetchNeverReplacesANewerOne()
     MainWindowFixture s;
     QVERIFY2(s.login("DEMO-BAYI"), qPrintable(s.error()));
     TForm1& w = s.w();
-    WorkTabs& tabs = *w.sPageControl1;
+    const MainWindowParts m(w);
+    WorkTabs& tabs = *m.sPageControl1;
     tabs.setActiveSheet(tabs.ssepet);
     // Let the background answer (two lines) arrive without handling its completion yet.
     QElapsedTimer waited;
@@ -264,9 +255,9 @@ void TestCart::olderFetchNeverReplacesANewerOne()
     QThread::msleep(300);
     addLine(s, 7);
     cartOf(w).SepetYenile();
-    QCOMPARE(w.sepet->RecordCount(), 3);
+    QCOMPARE(m.sepet->RecordCount(), 3);
     QTRY_VERIFY(cartFetchEnded(w));
-    QCOMPARE(w.sepet->RecordCount(), 3);
+    QCOMPARE(m.sepet->RecordCount(), 3);
     QCOMPARE(cartCaption(w), QStringLiteral("3=Sepet"));
 }
 
@@ -275,26 +266,27 @@ void TestCart::fetchWithoutConnectionKeepsTheCart()
     MainWindowFixture s;
     QVERIFY2(s.login("DEMO-BAYI"), qPrintable(s.error()));
     TForm1& w = s.w();
+    const MainWindowParts m(w);
     QVERIFY(showCart(w));
-    const QString totals = totalsOf(w).geneltoplaml->text();
+    const QString totals = totalLabel(w, "geneltoplaml")->text();
 
     w.bagc.Port = deadPort();
-    WorkTabs& tabs = *w.sPageControl1;
+    WorkTabs& tabs = *m.sPageControl1;
     tabs.setActiveSheet(tabs.sstoklistesi);
     tabs.setActiveSheet(tabs.ssepet);
-    QVERIFY(!w.cxGrid2->isEnabled() && w.Panel2->gifsepet->isVisible());
-    QVERIFY(!cartOf(w).Panel4->Button1->isEnabled());
+    QVERIFY(!m.cxGrid2->isEnabled() && part<AnimatedPicture>(w, "gifsepet")->isVisible());
+    QVERIFY(!cartButton(w, "Button1")->isEnabled());
     QVERIFY(QTest::qWaitFor([&] { return cartFetchEnded(w); }, 20000));
     // The fetch's check reports; the overdue check is silent beyond its attempts.
     QTRY_COMPARE(s.presenter.count(Shown::Message), 22);
     QCOMPARE(s.presenter.count(Shown::Dialog), 1);
     QVERIFY(hasEntry(s.presenter,
                      {Shown::Dialog, "Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!", 1, 4, 2}));
-    QCOMPARE(w.sepet->RecordCount(), 2);
+    QCOMPARE(m.sepet->RecordCount(), 2);
     QCOMPARE(cartCaption(w), QStringLiteral("2=Sepet"));
-    QCOMPARE(totalsOf(w).geneltoplaml->text(), totals);
-    QVERIFY(cartOf(w).Panel4->Button1->isEnabled());
-    QVERIFY(warningLabel(w).text().isEmpty());
+    QCOMPARE(totalLabel(w, "geneltoplaml")->text(), totals);
+    QVERIFY(cartButton(w, "Button1")->isEnabled());
+    QVERIFY(warningLabel(w)->text().isEmpty());
 }
 
 void TestCart::fetchErrorIsShownOnceTheTabIsUsable()
@@ -317,21 +309,21 @@ void TestCart::marksOfAllLines()
     MainWindowFixture s;
     QVERIFY2(s.login("DEMO-BAYI"), qPrintable(s.error()));
     TForm1& w = s.w();
+    const MainWindowParts m(w);
     QVERIFY(showCart(w));
-    CartTab& cart = cartOf(w);
-    w.Panel2->araedit->setText("FREN");
+    m.araedit->setText("FREN");
 
-    cart.panelsec->Button5->click();
+    cartButton(w, "Button5")->click();
     QCOMPARE(totalTexts(w), QStringList(5, QStringLiteral("0,00")));
-    QCOMPARE(intsOf(w.sepet->Data(), "SEC"), QList<int>({0, 0}));
+    QCOMPARE(intsOf(m.sepet->Data(), "SEC"), QList<int>({0, 0}));
     QCOMPARE(intsOf(s.sunucuSepeti(), "SEC"), QList<int>({0, 0}));
-    QCOMPARE(w.Panel2->araedit->selectedText(), QStringLiteral("FREN"));
+    QCOMPARE(m.araedit->selectedText(), QStringLiteral("FREN"));
 
-    cart.panelsec->Button4->click();
+    cartButton(w, "Button4")->click();
     const DataTable server = s.sunucuSepeti();
     QCOMPARE(intsOf(server, "SEC"), QList<int>({1, 1}));
-    QCOMPARE(intsOf(w.sepet->Data(), "SEC"), QList<int>({1, 1}));
-    QCOMPARE(totalsOf(w).aratoplaml->text(), amount(markedSum(server, "TUTAR")));
+    QCOMPARE(intsOf(m.sepet->Data(), "SEC"), QList<int>({1, 1}));
+    QCOMPARE(totalLabel(w, "aratoplaml")->text(), amount(markedSum(server, "TUTAR")));
     QVERIFY(s.presenter.entries().isEmpty());
 }
 
@@ -352,21 +344,22 @@ void TestCart::toggleWithTheSecCell()
     MainWindowFixture s;
     QVERIFY2(s.login("DEMO-BAYI"), qPrintable(s.error()));
     TForm1& w = s.w();
+    const MainWindowParts m(w);
     const int line = intsOf(s.sunucuSepeti(), "SIRANO").last(); // the unmarked demo line
     setServerMark(s, line, before);
     QVERIFY(showCart(w));
-    const int row = rowWithSirano(*w.sepet, line);
-    QCOMPARE(w.sepet->Data().column(w.sepet->FieldIndex("SEC")).valueAt(row).toInt(), before);
-    const QString counted = amount(markedSum(w.sepet->Data(), "TUTAR"));
+    const int row = rowWithSirano(*m.sepet, line);
+    QCOMPARE(m.sepet->Data().column(m.sepet->FieldIndex("SEC")).valueAt(row).toInt(), before);
+    const QString counted = amount(markedSum(m.sepet->Data(), "TUTAR"));
 
-    doubleClickCell(*w.cxGrid2, row, "SEC");
-    QCOMPARE(w.sepet->Data().column(w.sepet->FieldIndex("SEC")).valueAt(row).toInt(), after);
+    doubleClickCell(*m.cxGrid2, row, "SEC");
+    QCOMPARE(m.sepet->Data().column(m.sepet->FieldIndex("SEC")).valueAt(row).toInt(), after);
     const DataTable server = s.sunucuSepeti();
     QCOMPARE(intsOf(server, "SEC").at(row), after);
     // The totals follow at once and never counted the 2.
-    QCOMPARE(totalsOf(w).aratoplaml->text(), amount(markedSum(server, "TUTAR")));
+    QCOMPARE(totalLabel(w, "aratoplaml")->text(), amount(markedSum(server, "TUTAR")));
     if (before == 2)
-        QCOMPARE(totalsOf(w).aratoplaml->text(), counted);
+        QCOMPARE(totalLabel(w, "aratoplaml")->text(), counted);
 }
 
 void TestCart::markTheServerRefusesIsTakenBack()
@@ -374,14 +367,15 @@ void TestCart::markTheServerRefusesIsTakenBack()
     MainWindowFixture s(QStringList{"--fault", "error:SepetSecimGuncelle:Sepet satırı kilitli"});
     QVERIFY2(s.login("DEMO-BAYI"), qPrintable(s.error()));
     TForm1& w = s.w();
+    const MainWindowParts m(w);
     QVERIFY(showCart(w));
     const QStringList totals = totalTexts(w);
 
-    doubleClickCell(*w.cxGrid2, 0, "SEC");
-    QCOMPARE(intsOf(w.sepet->Data(), "SEC"), QList<int>({1, 0}));
+    doubleClickCell(*m.cxGrid2, 0, "SEC");
+    QCOMPARE(intsOf(m.sepet->Data(), "SEC"), QList<int>({1, 0}));
     QCOMPARE(totalTexts(w), totals);
-    cartOf(w).panelsec->Button5->click();
-    QCOMPARE(intsOf(w.sepet->Data(), "SEC"), QList<int>({1, 0}));
+    cartButton(w, "Button5")->click();
+    QCOMPARE(intsOf(m.sepet->Data(), "SEC"), QList<int>({1, 0}));
     QCOMPARE(totalTexts(w), totals);
     // One refusal per attempt: the rest of "Seçimleri Kaldır" is not tried.
     QCOMPARE(s.presenter.count(Shown::Error), 2);
@@ -393,22 +387,25 @@ void TestCart::otherCellsOpenTheLine()
     MainWindowFixture s;
     QVERIFY2(s.login("DEMO-BAYI"), qPrintable(s.error()));
     TForm1& w = s.w();
+    const MainWindowParts m(w);
     QVERIFY(showCart(w));
     CartTab& cart = cartOf(w);
     QList<int> opened;
-    cart.satirDegistir = [&](int sirano) { opened << sirano; };
-    const QList<int> lines = intsOf(w.sepet->Data(), "SIRANO");
+    // Instead of the stock detail dialog.
+    QObject::disconnect(&cart, &CartTab::satirDegistirIstendi, nullptr, nullptr);
+    QObject::connect(&cart, &CartTab::satirDegistirIstendi, [&](int sirano) { opened << sirano; });
+    const QList<int> lines = intsOf(m.sepet->Data(), "SIRANO");
 
-    doubleClickCell(*w.cxGrid2, 1, "STOKADI");
+    doubleClickCell(*m.cxGrid2, 1, "STOKADI");
     QCOMPARE(opened, QList<int>{lines[1]});
-    QCOMPARE(w.sepet->FieldByName("SIRANO").AsInteger(), lines[1]);
-    clickCell(*w.cxGrid2, 0, "MIKTAR");
-    cart.Deitir1->trigger();
+    QCOMPARE(m.sepet->FieldByName("SIRANO").AsInteger(), lines[1]);
+    clickCell(*m.cxGrid2, 0, "MIKTAR");
+    cartMenuItem(w, "Deitir1")->trigger();
     QCOMPARE(opened, QList<int>({lines[1], lines[0]}));
     QCOMPARE(intsOf(s.sunucuSepeti(), "SEC"), QList<int>({1, 0})); // no mark changed
 
     // While a fetch runs the grid takes no double-click.
-    WorkTabs& tabs = *w.sPageControl1;
+    WorkTabs& tabs = *m.sPageControl1;
     tabs.setActiveSheet(tabs.sstoklistesi);
     tabs.setActiveSheet(tabs.ssepet);
     cart.Deitir1Click(); // as the menu would, were it reachable
@@ -421,27 +418,29 @@ void TestCart::changedLineIsFetchedAgain()
     MainWindowFixture s;
     QVERIFY2(s.login("DEMO-BAYI"), qPrintable(s.error()));
     TForm1& w = s.w();
+    const MainWindowParts m(w);
     QVERIFY(showCart(w));
-    const int line = intsOf(w.sepet->Data(), "SIRANO").first();
+    const int line = intsOf(m.sepet->Data(), "SIRANO").first();
     bool opened = false;
     ModalWatcher watcher([&](QWidget* modal) {
         auto* d = qobject_cast<Tstokayarinti*>(modal);
         if (!d || opened)
             return;
         opened = true;
-        d->adet->selectAll();
-        QTest::keyClick(d->adet, Qt::Key_Backspace);
-        QTest::keyClicks(d->adet, "5");
-        d->ParcaliTus1->click();
+        auto* adet = part<AdetKutusu>(*d, "adet");
+        adet->selectAll();
+        QTest::keyClick(adet, Qt::Key_Backspace);
+        QTest::keyClicks(adet, "5");
+        part<QPushButton>(*d, "ParcaliTus1")->click();
     });
     // The catalogue's stock detail dialog, reached through the main window's wiring.
-    doubleClickCell(*w.cxGrid2, 0, "STOKADI");
+    doubleClickCell(*m.cxGrid2, 0, "STOKADI");
     QVERIFY(opened);
     const DataTable server = s.sunucuSepeti();
     QCOMPARE(intsOf(server, "MIKTAR").first(), 5);
-    QCOMPARE(intsOf(w.sepet->Data(), "MIKTAR").first(), 5);
-    QCOMPARE(intsOf(w.sepet->Data(), "SIRANO").first(), line);
-    QCOMPARE(totalsOf(w).aratoplaml->text(), amount(markedSum(server, "TUTAR")));
+    QCOMPARE(intsOf(m.sepet->Data(), "MIKTAR").first(), 5);
+    QCOMPARE(intsOf(m.sepet->Data(), "SIRANO").first(), line);
+    QCOMPARE(totalLabel(w, "aratoplaml")->text(), amount(markedSum(server, "TUTAR")));
 }
 
 void TestCart::deleteLine_data()
@@ -461,15 +460,16 @@ void TestCart::deleteLine()
     MainWindowFixture s;
     QVERIFY2(s.login("DEMO-BAYI"), qPrintable(s.error()));
     TForm1& w = s.w();
+    const MainWindowParts m(w);
     QVERIFY(showCart(w));
-    const int line = w.sepet->Data().column(w.sepet->FieldIndex("SIRANO")).valueAt(0).toInt();
-    w.sepet->First();
-    const QString note = w.sepet->FieldByName("BARKOD").DisplayText() + "-" +
-                         w.sepet->FieldByName("STOKADI").DisplayText();
-    clickCell(*w.cxGrid2, 0, "BARKOD");
+    const int line = m.sepet->Data().column(m.sepet->FieldIndex("SIRANO")).valueAt(0).toInt();
+    m.sepet->First();
+    const QString note = m.sepet->FieldByName("BARKOD").DisplayText() + "-" +
+                         m.sepet->FieldByName("STOKADI").DisplayText();
+    clickCell(*m.cxGrid2, 0, "BARKOD");
 
     s.presenter.answer({answer});
-    cartOf(w).SatrSil1->trigger();
+    cartMenuItem(w, "SatrSil1")->trigger();
     QCOMPARE(s.presenter.entries().first().text, QStringLiteral("Satırı silmek istiyor musunuz "));
     QVERIFY(hasEntry(s.presenter, question("Satırı silmek istiyor musunuz ")));
     QCOMPARE(s.presenter.entries().size(), deleted ? 2 : 1);
@@ -481,7 +481,7 @@ void TestCart::deleteLine()
     QCOMPARE(s.presenter.entries().last().text, QStringLiteral("Satır silindi !"));
     QVERIFY(hasEntry(s.presenter, information("Satır silindi !")));
     QCOMPARE(cartCaption(w), QStringLiteral("1=Sepet"));
-    QCOMPARE(rowWithSirano(*w.sepet, line), -1);
+    QCOMPARE(rowWithSirano(*m.sepet, line), -1);
     // The deleted line was the marked one.
     QCOMPARE(totalTexts(w), QStringList(5, QStringLiteral("0,00")));
     const auto log =
@@ -496,14 +496,13 @@ void TestCart::deleteWholeCart()
     QVERIFY2(s.login("DEMO-BAYI"), qPrintable(s.error()));
     TForm1& w = s.w();
     QVERIFY(showCart(w));
-    CartTab& cart = cartOf(w);
 
     s.presenter.answer({7});
-    cart.HepsiniSil1->trigger();
+    cartMenuItem(w, "HepsiniSil1")->trigger();
     QCOMPARE(s.sunucuSepeti().rowCount(), 2);
 
     s.presenter.answer({6});
-    cart.HepsiniSil1->trigger();
+    cartMenuItem(w, "HepsiniSil1")->trigger();
     QCOMPARE(s.presenter.texts(),
              QStringList({"Tüm Sepeti Silmek İstiyor musunuz ",
                           "Tüm Sepeti Silmek İstiyor musunuz ", "Sepet Silindi !"}));
@@ -514,8 +513,8 @@ void TestCart::deleteWholeCart()
     QCOMPARE(totalTexts(w), QStringList(5, QStringLiteral("0,00")));
 
     // An empty cart: nothing asked, nothing done.
-    cart.HepsiniSil1->trigger();
-    cart.SatrSil1->trigger();
+    cartMenuItem(w, "HepsiniSil1")->trigger();
+    cartMenuItem(w, "SatrSil1")->trigger();
     QCOMPARE(s.presenter.entries().size(), 3);
 }
 
@@ -526,7 +525,7 @@ void TestCart::excelExport()
     QVERIFY(showCart(s.w()));
     QTemporaryDir dir;
     ChosenFile chosen(dir.filePath("sepet.xls"));
-    cartOf(s.w()).Panel4->Button2->click();
+    cartButton(s.w(), "Button2")->click();
     QCOMPARE(chosen.askedFilter, QStringLiteral("Excel|*.xls*"));
     QFile file(dir.filePath("sepet.xlsx"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -543,16 +542,16 @@ void TestCart::overdueWarning()
     onServer(s, [&](TServerMethods1Client& p) { expected = p.CariVadeGunGecmismiBul(1200); });
     QVERIFY(expected.startsWith("Vadesi geçmiş borcunuz"));
     QVERIFY(showCart(w));
-    QTRY_COMPARE(warningLabel(w).text(), expected);
+    QTRY_COMPARE(warningLabel(w)->text(), expected);
 
     // An account without overdue debts: the label is emptied and stays empty.
     w.sbilgi.SetCARINO(1390);
     s.server.log();
     QVERIFY(showCart(w));
-    QVERIFY(warningLabel(w).text().isEmpty());
+    QVERIFY(warningLabel(w)->text().isEmpty());
     QTRY_VERIFY(s.server.log().contains("CariVadeGunGecmismiBul"));
     QTest::qWait(200);
-    QVERIFY(warningLabel(w).text().isEmpty());
+    QVERIFY(warningLabel(w)->text().isEmpty());
 }
 
 void TestCart::pendingOverdueWarning()
@@ -562,12 +561,12 @@ void TestCart::pendingOverdueWarning()
     QVERIFY2(s->login("DEMO-BAYI"), qPrintable(s->error()));
     TForm1& w = s->w();
     QVERIFY(showCart(w));
-    QVERIFY(warningLabel(w).text().isEmpty());
-    QTRY_VERIFY(!warningLabel(w).text().isEmpty());
+    QVERIFY(warningLabel(w)->text().isEmpty());
+    QTRY_VERIFY(!warningLabel(w)->text().isEmpty());
     // Shown again: empty while the new answer is pending, then written.
     QVERIFY(showCart(w));
-    QVERIFY(warningLabel(w).text().isEmpty());
-    QTRY_VERIFY(!warningLabel(w).text().isEmpty());
+    QVERIFY(warningLabel(w)->text().isEmpty());
+    QTRY_VERIFY(!warningLabel(w)->text().isEmpty());
 
     // A late answer finds the window gone and goes nowhere.
     QVERIFY(showCart(w));

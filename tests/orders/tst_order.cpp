@@ -1,15 +1,13 @@
-#include "CartBottomPanel.h"
 #include "CartHelpers.h"
-#include "CartSelectionStrip.h"
 #include "CartTab.h"
-#include "CartTotalsPanel.h"
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "MainWindowFixture.h"
+#include "MainWindowParts.h"
 #include "ModalWatcher.h"
 #include "OptionGroup.h"
 #include "OtoKorvelB2B.h"
-#include "SearchBar.h"
+#include "Parts.h"
 #include "TForm1.h"
 #include "TONAYSIP.h"
 #include "TServerMethods1Client.h"
@@ -77,6 +75,33 @@ void choose(OptionGroup& group, int index)
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
 }
 
+/// The widgets of the order confirmation, found by their names.
+struct Onay
+{
+    explicit Onay(const TONAYSIP& d)
+        : teslimbox(part<OptionGroup>(d, QStringLiteral("teslimbox"))),
+          boxkargo(part<OptionGroup>(d, QStringLiteral("boxkargo"))),
+          kargocombo(part<QComboBox>(d, QStringLiteral("kargocombo"))),
+          uyarikargo(part<QLabel>(d, QStringLiteral("uyarikargo"))),
+          aciklamagir(part<QPlainTextEdit>(d, QStringLiteral("aciklamagir"))),
+          Label2(part<QLabel>(d, QStringLiteral("Label2"))),
+          Label3(part<QLabel>(d, QStringLiteral("Label3"))),
+          Button1(part<QPushButton>(d, QStringLiteral("Button1"))),
+          Button2(part<QPushButton>(d, QStringLiteral("Button2")))
+    {
+    }
+
+    OptionGroup* teslimbox;
+    OptionGroup* boxkargo;
+    QComboBox* kargocombo;
+    QLabel* uyarikargo;
+    QPlainTextEdit* aciklamagir;
+    QLabel* Label2;
+    QLabel* Label3;
+    QPushButton* Button1;
+    QPushButton* Button2;
+};
+
 /// A confirmation dialog on the window, shown and active, as "Gönder" would open it.
 std::unique_ptr<TONAYSIP> confirmation(TForm1& w)
 {
@@ -114,14 +139,14 @@ void TestOrder::sendOrderEndToEnd()
     MainWindowFixture s;
     QVERIFY2(s.login("DEMO-BAYI"), qPrintable(s.error()));
     TForm1& w = s.w();
+    const MainWindowParts m(w);
     onServer(s, [&](TServerMethods1Client& p) {
         QCOMPARE(p.SepetEkle2(kopya(s.w().sbilgi), 1200, 11, "x", "x", 3, 20, 10, 0,
                               w.sbilgi.Sirano(), 0, 0, 0, 0),
                  1);
     });
     QVERIFY(showCart(w));
-    CartTab& cart = cartOf(w);
-    QTRY_VERIFY(!cart.panelsec->lbluyarbakiye->text().isEmpty());
+    QTRY_VERIFY(!warningLabel(w)->text().isEmpty());
     const DataTable before = s.sunucuSepeti();
     QCOMPARE(before.rowCount(), 3);
     const QList<int> marked = markedStock(before);
@@ -133,35 +158,36 @@ void TestOrder::sendOrderEndToEnd()
         auto* d = qobject_cast<TONAYSIP*>(modal);
         if (!d)
             return;
-        seen << d->windowTitle() << d->Label2->text() << d->Label3->text()
-             << optionTexts(*d->teslimbox).join('|') << QString::number(d->teslimbox->itemIndex())
-             << optionTexts(*d->boxkargo).join('|') << QString::number(d->boxkargo->itemIndex());
-        choose(*d->boxkargo, 0);
-        seen << comboTexts(*d->kargocombo).join('|') << d->kargocombo->currentText()
-             << d->uyarikargo->text();
-        d->kargocombo->setFocus();
-        QTest::keyClick(d->kargocombo, Qt::Key_Down);
-        seen << d->uyarikargo->text();
-        QTest::keyClick(d->kargocombo, Qt::Key_Down);
-        seen << d->kargocombo->currentText() << d->uyarikargo->text();
-        d->aciklamagir->setPlainText(note);
-        d->Button1->click();
+        const Onay o(*d);
+        seen << d->windowTitle() << o.Label2->text() << o.Label3->text()
+             << optionTexts(*o.teslimbox).join('|') << QString::number(o.teslimbox->itemIndex())
+             << optionTexts(*o.boxkargo).join('|') << QString::number(o.boxkargo->itemIndex());
+        choose(*o.boxkargo, 0);
+        seen << comboTexts(*o.kargocombo).join('|') << o.kargocombo->currentText()
+             << o.uyarikargo->text();
+        o.kargocombo->setFocus();
+        QTest::keyClick(o.kargocombo, Qt::Key_Down);
+        seen << o.uyarikargo->text();
+        QTest::keyClick(o.kargocombo, Qt::Key_Down);
+        seen << o.kargocombo->currentText() << o.uyarikargo->text();
+        o.aciklamagir->setPlainText(note);
+        o.Button1->click();
     });
-    const QString total = cart.Panel4->Panel6->geneltoplaml->text();
-    cart.Panel4->Button1->click();
+    const QString total = totalLabel(w, "geneltoplaml")->text();
+    cartButton(w, "Button1")->click();
 
     QCOMPARE(seen, QStringList({"Sipariş Onay",
                                 "Kullanıcı: " + w.sbilgi.ADI() +
                                     "\nCari     : " + w.sbilgi.CariAdi() + "\nTutar    : " + total,
-                                cart.panelsec->lbluyarbakiye->text(), DeliveryTypes.join('|'), "1",
+                                warningLabel(w)->text(), DeliveryTypes.join('|'), "1",
                                 CargoTypes.join('|'), "-1", ContractCarriers.join('|'), " ", "",
                                 "Cumartesi teslimat yapılmaz.", "YURTİÇİ KARGO",
                                 "16:00'ya kadar verilen siparişler aynı gün çıkar."}));
     QCOMPARE(s.presenter.texts(), QStringList{"Siparişiniz Gönderildi !"});
     QCOMPARE(s.presenter.entries()[0].kind, 2);
     // The cart was fetched again: only the unmarked line is left.
-    QCOMPARE(w.sPageControl1->ssepet->caption(), QStringLiteral("1=Sepet"));
-    QCOMPARE(w.sepet->RecordCount(), 1);
+    QCOMPARE(m.sPageControl1->ssepet->caption(), QStringLiteral("1=Sepet"));
+    QCOMPARE(m.sepet->RecordCount(), 1);
 
     // The newest order of the account holds exactly the marked lines, with the choices.
     onServer(s, [&](TServerMethods1Client& p) {
@@ -191,8 +217,8 @@ void TestOrder::nothingMarkedNothingToSend()
     // Before the cart was ever fetched, and with every line unmarked.
     cartOf(w).Button1Click();
     QVERIFY(showCart(w));
-    cartOf(w).panelsec->Button5->click();
-    cartOf(w).Panel4->Button1->click();
+    cartButton(w, "Button5")->click();
+    cartButton(w, "Button1")->click();
     QCOMPARE(s.presenter.texts(), QStringList(2, "Gönderilecek Parça Yok "));
     const ScriptedPresenter::Entry& e = s.presenter.entries().last();
     QCOMPARE(e.kind, 0);
@@ -210,11 +236,12 @@ void TestOrder::cancelledConfirmationSendsNothing()
     const int orders = orderCount(s);
     ModalWatcher watcher([&](QWidget* modal) {
         if (auto* d = qobject_cast<TONAYSIP*>(modal)) {
-            choose(*d->boxkargo, 1);
-            d->Button2->click();
+            const Onay o(*d);
+            choose(*o.boxkargo, 1);
+            o.Button2->click();
         }
     });
-    cartOf(w).Panel4->Button1->click();
+    cartButton(w, "Button1")->click();
     QCOMPARE(orderCount(s), orders);
     QCOMPARE(s.sunucuSepeti().rowCount(), 2);
     QVERIFY(s.presenter.entries().isEmpty());
@@ -226,30 +253,31 @@ void TestOrder::carrierChoice()
     QVERIFY2(s.login("DEMO-BAYI"), qPrintable(s.error()));
     auto d = confirmation(s.w());
     QVERIFY(d);
-    QCOMPARE(d->Label3->text(), QStringLiteral("uyarı"));
-    QVERIFY(d->Label2->text().endsWith("Tutar    : 1.234,56"));
-    QVERIFY(d->Label2->font().fixedPitch());
+    const Onay o(*d);
+    QCOMPARE(o.Label3->text(), QStringLiteral("uyarı"));
+    QVERIFY(o.Label2->text().endsWith("Tutar    : 1.234,56"));
+    QVERIFY(o.Label2->font().fixedPitch());
 
     // A lone carrier is chosen at once, with its warning.
-    choose(*d->boxkargo, 1);
-    QCOMPARE(comboTexts(*d->kargocombo), QStringList({" ", "MNG KARGO"}));
-    QCOMPARE(d->kargocombo->currentIndex(), 1);
-    QCOMPARE(d->uyarikargo->text(),
+    choose(*o.boxkargo, 1);
+    QCOMPARE(comboTexts(*o.kargocombo), QStringList({" ", "MNG KARGO"}));
+    QCOMPARE(o.kargocombo->currentIndex(), 1);
+    QCOMPARE(o.uyarikargo->text(),
              QStringLiteral("Alıcı ödemeli gönderilerde ücret kapıda ödenir."));
     // Another cargo type: the warning goes, the list is reloaded, the blank stays chosen.
-    choose(*d->boxkargo, 0);
-    QCOMPARE(comboTexts(*d->kargocombo), ContractCarriers);
-    QCOMPARE(d->kargocombo->currentIndex(), 0);
-    QVERIFY(d->uyarikargo->text().isEmpty());
+    choose(*o.boxkargo, 0);
+    QCOMPARE(comboTexts(*o.kargocombo), ContractCarriers);
+    QCOMPARE(o.kargocombo->currentIndex(), 0);
+    QVERIFY(o.uyarikargo->text().isEmpty());
     // Back to the blank: no warning.
-    d->kargocombo->setFocus();
-    QTest::keyClick(d->kargocombo, Qt::Key_Down);
-    QVERIFY(!d->uyarikargo->text().isEmpty());
-    QTest::keyClick(d->kargocombo, Qt::Key_Up);
-    QVERIFY(d->uyarikargo->text().isEmpty());
+    o.kargocombo->setFocus();
+    QTest::keyClick(o.kargocombo, Qt::Key_Down);
+    QVERIFY(!o.uyarikargo->text().isEmpty());
+    QTest::keyClick(o.kargocombo, Qt::Key_Up);
+    QVERIFY(o.uyarikargo->text().isEmpty());
 
-    choose(*d->boxkargo, 2);
-    d->Button1->click();
+    choose(*o.boxkargo, 2);
+    o.Button1->click();
     QCOMPARE(d->result(), int(QDialog::Accepted));
     QCOMPARE(d->td, 2);
     QCOMPARE(d->kt, 3);
@@ -263,18 +291,19 @@ void TestOrder::missingChoices()
     QVERIFY2(s.login("DEMO-BAYI"), qPrintable(s.error()));
     auto d = confirmation(s.w());
     QVERIFY(d);
-    d->Button1->click();
-    choose(*d->boxkargo, 0);
-    d->Button1->click();
+    const Onay o(*d);
+    o.Button1->click();
+    choose(*o.boxkargo, 0);
+    o.Button1->click();
     QVERIFY(d->isVisible());
-    QCOMPARE(d->focusWidget(), d->kargocombo);
+    QCOMPARE(d->focusWidget(), o.kargocombo);
     QCOMPARE(s.presenter.texts(),
              QStringList({"Lütfen Kargo Türünü Seçiniz !", "Lütfen Kargo  Seçiniz !"}));
     for (const ScriptedPresenter::Entry& e : s.presenter.entries())
         QCOMPARE(e.kind, 0);
     // The choices made so far are kept.
-    QCOMPARE(d->teslimbox->itemIndex(), 1);
-    QCOMPARE(d->boxkargo->itemIndex(), 0);
+    QCOMPARE(o.teslimbox->itemIndex(), 1);
+    QCOMPARE(o.boxkargo->itemIndex(), 0);
 }
 
 void TestOrder::carriersThatCannotBeLoaded()
@@ -283,18 +312,19 @@ void TestOrder::carriersThatCannotBeLoaded()
     QVERIFY2(s.login("DEMO-BAYI"), qPrintable(s.error()));
     auto d = confirmation(s.w());
     QVERIFY(d);
-    choose(*d->boxkargo, 0);
-    QCOMPARE(comboTexts(*d->kargocombo), ContractCarriers);
+    const Onay o(*d);
+    choose(*o.boxkargo, 0);
+    QCOMPARE(comboTexts(*o.kargocombo), ContractCarriers);
 
     s.w().bagc.Port = deadPort();
-    choose(*d->boxkargo, 1);
+    choose(*o.boxkargo, 1);
     QCOMPARE(s.presenter.count(Shown::Message), 11);
     QCOMPARE(s.presenter.texts().last(),
              QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"));
     // The carriers of the other cargo type are not offered for this one.
-    QCOMPARE(d->kargocombo->count(), 0);
-    QVERIFY(d->uyarikargo->text().isEmpty());
-    d->Button1->click();
+    QCOMPARE(o.kargocombo->count(), 0);
+    QVERIFY(o.uyarikargo->text().isEmpty());
+    o.Button1->click();
     QCOMPARE(s.presenter.texts().last(), QStringLiteral("Lütfen Kargo  Seçiniz !"));
     QVERIFY(d->isVisible());
 }

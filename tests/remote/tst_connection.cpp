@@ -35,25 +35,19 @@ class TestConnection : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(m_server.started(), qPrintable(m_server.error()));
-    }
+    void initTestCase() { QVERIFY2(m_server.started(), qPrintable(m_server.error())); }
 
-    void settings()
+    void cloneIsAClosedCopyOfTheSettings()
     {
         RemoteConnection c;
-        QCOMPARE(c.ConnectionName, QStringLiteral("DataSnapCONNECTION"));
-        QCOMPARE(c.DriverName, QStringLiteral("DataSnap"));
-        QCOMPARE(c.LoginPrompt, false);
-        QCOMPARE(c.CommunicationProtocol, QStringLiteral("tcp/ip"));
         QCOMPARE(c.Port, QStringLiteral("9090"));
         QCOMPARE(c.DatasnapContext, QStringLiteral("datasnap/"));
-        QCOMPARE(c.Filters, QStringLiteral("{}"));
-        QCOMPARE(c.DSProxyPort, QStringLiteral("8090"));
         c.HostName = QStringLiteral("sunucu");
+        c.Port = QStringLiteral("9191");
         const auto clone = c.Clone();
         QCOMPARE(clone->HostName, QStringLiteral("sunucu"));
+        QCOMPARE(clone->Port, QStringLiteral("9191"));
+        QCOMPARE(clone->DatasnapContext, QStringLiteral("datasnap/"));
         QVERIFY(!clone->Connected());
     }
 
@@ -117,7 +111,8 @@ private slots:
     {
         ScriptedPresenter presenter;
         QThread* shownOn = nullptr;
-        presenter.onShow([&](const ScriptedPresenter::Entry&) { shownOn = QThread::currentThread(); });
+        presenter.onShow(
+            [&](const ScriptedPresenter::Entry&) { shownOn = QThread::currentThread(); });
         bool result = true;
         bool done = false;
         const QString port = deadPort();
@@ -140,8 +135,9 @@ private slots:
             TServerMethods1Client proxy(c);
             QFAIL("proxy created on a closed connection");
         } catch (const AppError& e) {
-            QCOMPARE(e.text(), QStringLiteral(
-                                   "Connection cannot be nil.  Make sure the connection has been opened."));
+            QCOMPARE(e.text(),
+                     QStringLiteral(
+                         "Connection cannot be nil.  Make sure the connection has been opened."));
         }
     }
 
@@ -167,7 +163,8 @@ private slots:
 
     void serverErrorKeepsConnectionUsable()
     {
-        TestServer failing({QStringLiteral("--fault"), QStringLiteral("error:SepetVer2:Sepet kilitli")});
+        TestServer failing(
+            {QStringLiteral("--fault"), QStringLiteral("error:SepetVer2:Sepet kilitli")});
         QVERIFY2(failing.started(), qPrintable(failing.error()));
         RemoteConnection c;
         pointAt(c, failing);
@@ -207,7 +204,8 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::newRow("whole") << QStringList() << true;
         QTest::newRow("announced longer than sent")
-            << QStringList{QStringLiteral("--fault"), QStringLiteral("short-stream:BannerResimVer:48")}
+            << QStringList{QStringLiteral("--fault"),
+                           QStringLiteral("short-stream:BannerResimVer:48")}
             << false;
     }
 

@@ -1,4 +1,5 @@
 #include "LocalHttpServer.h"
+#include "Parts.h"
 #include "RecordingSeams.h"
 #include "ScriptedPresenter.h"
 #include "Tdosyaindir.h"
@@ -65,11 +66,11 @@ private slots:
         Tdosyaindir w(nullptr, serverVersion);
         QCOMPARE(w.windowTitle(), QStringLiteral("Dosya İndir"));
         QCOMPARE(w.size(), QSize(543, 309));
-        QCOMPARE(w.sLabel1->text().split(QLatin1Char('\n')),
+        QCOMPARE(part<QLabel>(w, "sLabel1")->text().split(QLatin1Char('\n')),
                  QStringList({"Oto Korvel B2B Programının", "Yeni versiyonu indirilecektir",
                               "Lütfen Bekleyiniz...!", versionLine}));
-        QCOMPARE(w.bilgi->text(), QStringLiteral("bilgi"));
-        QCOMPARE(w.ProgressBar1->value(), 0);
+        QCOMPARE(part<QLabel>(w, "bilgi")->text(), QStringLiteral("bilgi"));
+        QCOMPARE(part<QProgressBar>(w, "ProgressBar1")->value(), 0);
         QCOMPARE(Tdosyaindir::downloadAddress().toString(),
                  QString::fromLatin1(f.server.baseAddress() + "exe/OtoKorvelSetup.exe"));
         QCOMPARE(Tdosyaindir::targetPath(), f.dataHome.filePath(Target));
@@ -102,9 +103,9 @@ private slots:
         Fixture f;
         Tdosyaindir w(nullptr, 10);
         w.NetHTTPClient1ReceiveData(length, read);
-        QTEST(w.bilgi->text(), "text");
-        QTEST(w.ProgressBar1->maximum(), "barMaximum");
-        QTEST(w.ProgressBar1->value(), "barValue");
+        QTEST(part<QLabel>(w, "bilgi")->text(), "text");
+        QTEST(part<QProgressBar>(w, "ProgressBar1")->maximum(), "barMaximum");
+        QTEST(part<QProgressBar>(w, "ProgressBar1")->value(), "barValue");
     }
 
     void downloadsShowsProgressAndStartsInstaller()
@@ -122,10 +123,10 @@ private slots:
         // the first half.
         QTest::qWait(300);
         f.server.release(2 * MiB);
-        QTRY_COMPARE_WITH_TIMEOUT(w.bilgi->text(),
+        QTRY_COMPARE_WITH_TIMEOUT(part<QLabel>(w, "bilgi")->text(),
                                   QStringLiteral("Bilgi: %50,00  İndirilen: 2,00/4,00 Mb"), 10000);
-        QCOMPARE(w.ProgressBar1->maximum(), int(4 * MiB));
-        QCOMPARE(w.ProgressBar1->value(), int(2 * MiB));
+        QCOMPARE(part<QProgressBar>(w, "ProgressBar1")->maximum(), int(4 * MiB));
+        QCOMPARE(part<QProgressBar>(w, "ProgressBar1")->value(), int(2 * MiB));
         QVERIFY(!QFile::exists(f.dataHome.filePath(Target))); // the old one is gone
         QVERIFY(f.seams.events().isEmpty());
 
@@ -194,8 +195,8 @@ private slots:
         w.FormActivate();
         QTRY_COMPARE(f.server.requests().size(), 1);
         QTest::qWait(300); // let the first part arrive
-        QCOMPARE(w.bilgi->text(), QStringLiteral("bilgi"));
-        QCOMPARE(w.ProgressBar1->value(), 0);
+        QCOMPARE(part<QLabel>(w, "bilgi")->text(), QStringLiteral("bilgi"));
+        QCOMPARE(part<QProgressBar>(w, "ProgressBar1")->value(), 0);
 
         f.server.release();
         QTRY_COMPARE_WITH_TIMEOUT(f.seams.events(), QStringList({"open", "end"}), 10000);

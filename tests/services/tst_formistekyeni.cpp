@@ -1,4 +1,5 @@
 #include "LocalHttpServer.h"
+#include "Parts.h"
 #include "Tformistekyeni.h"
 #include "WebEngineTestMain.h"
 
@@ -9,6 +10,15 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+namespace {
+
+QWebEngineView* sitem(const Tformistekyeni& w)
+{
+    return part<QWebEngineView>(w, "sitem");
+}
+
+} // namespace
+
 class TestFormistekyeni : public QObject
 {
     Q_OBJECT
@@ -18,15 +28,15 @@ private slots:
     {
         Tformistekyeni w;
         QCOMPARE(w.size(), QSize(780, 555));
-        QCOMPARE(w.Button1->text(), QStringLiteral("Kapat"));
-        QCOMPARE(w.Button1->size(), QSize(131, 39));
-        QCOMPARE(w.Panel1->height(), 41);
+        QCOMPARE(part<QPushButton>(w, "Button1")->text(), QStringLiteral("Kapat"));
+        QCOMPARE(part<QPushButton>(w, "Button1")->size(), QSize(131, 39));
+        QCOMPARE(part<QWidget>(w, "Panel1")->height(), 41);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // The browser fills the window above the panel; the button sits at the panel's left.
-        QCOMPARE(w.sitem->geometry().bottom() + 1, w.Panel1->geometry().top());
-        QCOMPARE(w.sitem->width(), w.width());
-        QVERIFY(w.Button1->x() < 10);
+        QCOMPARE(sitem(w)->geometry().bottom() + 1, part<QWidget>(w, "Panel1")->geometry().top());
+        QCOMPARE(sitem(w)->width(), w.width());
+        QVERIFY(part<QPushButton>(w, "Button1")->x() < 10);
     }
 
     void showsThePageTheCallerSets()
@@ -39,16 +49,16 @@ private slots:
                         QStringLiteral("formmailgonder.aspx?carino=0&kullanici= &id=ABC123"));
 
         Tformistekyeni w;
-        QSignalSpy loaded(w.sitem, &QWebEngineView::loadFinished);
+        QSignalSpy loaded(sitem(w), &QWebEngineView::loadFinished);
         w.setWindowTitle(QStringLiteral("Oto Korvel B2B İstek Formu"));
-        w.sitem->setUrl(page);
+        w.SayfaAc(page);
         w.show();
         QCOMPARE(w.windowTitle(), QStringLiteral("Oto Korvel B2B İstek Formu"));
-        QCOMPARE(w.sitem->url(), page);
+        QCOMPARE(sitem(w)->url(), page);
 
         if (!loaded.wait(30000) || !loaded.first().first().toBool())
             QSKIP("the embedded browser cannot load pages in this environment");
-        QCOMPARE(w.sitem->title(), QStringLiteral("İstek Formu"));
+        QCOMPARE(sitem(w)->title(), QStringLiteral("İstek Formu"));
         QVERIFY2(server.requests().first().startsWith(
                      "GET /formmailgonder.aspx?carino=0&kullanici=%20&id=ABC123 "),
                  server.requests().first());
@@ -59,7 +69,7 @@ private slots:
         Tformistekyeni w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(w, "Button1"), Qt::LeftButton);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Rejected));
     }

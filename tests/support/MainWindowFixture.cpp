@@ -2,6 +2,7 @@
 
 #include "ClientDataSet.h"
 #include "DataSetHelpers.h"
+#include "Parts.h"
 #include "RemoteConnection.h"
 #include "TForm1.h"
 #include "TServerMethods1Client.h"
@@ -95,6 +96,7 @@ DataTable MainWindowFixture::sunucuSepeti()
 
 void MainWindowFixture::sepetiGetir()
 {
-    m_window->sepet->SetData(sunucuSepeti());
-    TutarBicimlendir(*m_window->sepet);
+    ClientDataSet& sepet = *part<ClientDataSet>(*m_window, QStringLiteral("sepet"));
+    sepet.SetData(sunucuSepeti());
+    TutarBicimlendir(sepet);
 }

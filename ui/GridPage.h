@@ -1,0 +1,14 @@
+#pragma once
+
+class ClientDataSet;
+class DataGrid;
+class TabSheet;
+
+/// What a tab class of the main window works on: its page, the grid on the page and the
+/// data set the grid shows. The main window owns all three.
+struct GridPage
+{
+    TabSheet* sheet = nullptr;
+    DataGrid* grid = nullptr;
+    ClientDataSet* data = nullptr;
+};
