@@ -135,9 +135,10 @@ void TForm1::katalogBagla()
     connect(m_stokArama, &StokArama::aramaSuruyor, Panel2, &SearchBar::setSearching);
     mesgulBagla(m_yeniler, &UrunSekmesi::mesgul, Panel2, SearchBar::Busy::Yeniler);
     mesgulBagla(m_kampanyali, &UrunSekmesi::mesgul, Panel2, SearchBar::Busy::Kampanyali);
-    connect(m_stokArama, &StokArama::urunSecildi, m_sepeteEkleme, &SepeteEkleme::listedenAc);
-    for (UrunSekmesi* liste : {m_yeniler, m_kampanyali})
-        connect(liste, &UrunSekmesi::urunSecildi, m_sepeteEkleme, &SepeteEkleme::listedenAc);
+    connect(m_stokArama, &StokArama::urunSecildi, m_sepeteEkleme, &SepeteEkleme::StokSepeteEkle);
+    connect(m_yeniler, &UrunSekmesi::urunSecildi, m_sepeteEkleme, &SepeteEkleme::YeniSepeteEkle);
+    connect(m_kampanyali, &UrunSekmesi::urunSecildi, m_sepeteEkleme,
+            &SepeteEkleme::KampanyaliSepeteEkle);
 }
 
 void TForm1::siparisBagla()

@@ -26,9 +26,15 @@ public:
     SepeteEkleme(QWidget* anaPencere, RemoteConnection& bagc, const TSonucBilgisi& sbilgi,
                  ClientDataSet* sepet, QObject* parent = nullptr);
 
-    /// An item chosen in a list (double-click, "Sepete Ekle"): opens the dialog for its cart
-    /// line when the cart holds it, otherwise for the item, and adds it on OK.
-    void listedenAc(const StokSatiri& satir, StokKaynagi kaynak);
+    /// An item chosen in the stock, new-products or campaign list (double-click, "Sepete
+    /// Ekle"): opens the dialog for its cart line when the cart holds it, otherwise for the
+    /// item, and adds it on OK.
+    void StokSepeteEkle(const StokSatiri& satir) { listedenAc(satir, StokKaynagi::StokListesi); }
+    void YeniSepeteEkle(const StokSatiri& satir) { listedenAc(satir, StokKaynagi::YeniStoklar); }
+    void KampanyaliSepeteEkle(const StokSatiri& satir)
+    {
+        listedenAc(satir, StokKaynagi::Kampanyali);
+    }
     /// Opens the dialog for the cart line `sirano`, changes it on OK, then refreshes the
     /// cart whatever happened.
     void SepetSatirDegistir(int sirano);
@@ -45,6 +51,7 @@ signals:
     void sepetYenilensin();
 
 private:
+    void listedenAc(const StokSatiri& satir, StokKaynagi kaynak);
     /// Shows the dialog for `satir`; true when the user confirmed.
     bool goster(Tstokayarinti& dialog, const StokSatiri& satir, StokKaynagi kaynak);
     void sepetBekle();

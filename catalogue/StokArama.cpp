@@ -135,5 +135,5 @@ void StokArama::Temizle()
 void StokArama::cxGrid1DBTableView1DblClick()
 {
     if (const std::optional<StokSatiri> satir = StokSatiri::odaktaki(*m_sayfa.grid, *m_sayfa.data))
-        emit urunSecildi(*satir, StokKaynagi::StokListesi);
+        emit urunSecildi(*satir);
 }

@@ -43,7 +43,7 @@ signals:
     /// A search has started (true) or has ended with its result or failure on screen (false).
     void aramaSuruyor(bool suruyor);
     /// The user wants this item of the list in the cart.
-    void urunSecildi(const StokSatiri& satir, StokKaynagi kaynak);
+    void urunSecildi(const StokSatiri& satir);
 
 private:
     void menuKur();

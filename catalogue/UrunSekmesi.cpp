@@ -81,8 +81,6 @@ void UrunSekmesi::bitti()
 
 void UrunSekmesi::gridDblClick()
 {
-    const StokKaynagi kaynak =
-        m_tur == Tur::Yeniler ? StokKaynagi::YeniStoklar : StokKaynagi::Kampanyali;
     if (const std::optional<StokSatiri> satir = StokSatiri::odaktaki(*m_sayfa.grid, *m_sayfa.data))
-        emit urunSecildi(*satir, kaynak);
+        emit urunSecildi(*satir);
 }

@@ -48,7 +48,7 @@ signals:
     /// The tab's fetch has started (true) or ended (false).
     void mesgul(bool mesgul);
     /// The user wants this item of the list in the cart.
-    void urunSecildi(const StokSatiri& satir, StokKaynagi kaynak);
+    void urunSecildi(const StokSatiri& satir);
 
 private:
     void basladi();
