@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QToolButton>
 
+using namespace ui;
+
 namespace {
 
 constexpr int Height = 100;

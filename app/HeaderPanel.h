@@ -2,12 +2,15 @@
 
 #include <QWidget>
 
-class AnimatedPicture;
-class PictureBox;
 class QAction;
 class QLabel;
 class QMenu;
 class QToolButton;
+
+namespace ui {
+class AnimatedPicture;
+class PictureBox;
+} // namespace ui
 
 /// The main window's header `Panel1` (100 pixels high): the logo, the session's user,
 /// customer and salesman in a three-row grid, the animated header banner, and the button
@@ -39,12 +42,12 @@ private:
     /// A general-menu item after a separator.
     QAction* addItem(const QString& name, const QString& caption);
 
-    PictureBox* Image1;
+    ui::PictureBox* Image1;
     QWidget* GridPanel1;
     QLabel* kullanicilbl;
     QLabel* cariadilbl;
     QLabel* saticilbl;
-    AnimatedPicture* RxGIFAnimator1;
+    ui::AnimatedPicture* RxGIFAnimator1;
     QToolButton* Button3;
 
     // The general menu, items in order with separators between them.

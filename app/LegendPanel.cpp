@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+using namespace ui;
+
 namespace {
 
 /// Status codes in legend order, with their texts.

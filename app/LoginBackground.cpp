@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QtMath>
 
+using namespace ui;
+
 namespace {
 
 const QColor Red(226, 10, 23);

@@ -11,6 +11,9 @@
 #include <cstring>
 #include <unistd.h>
 
+using namespace platform;
+using namespace ui;
+
 namespace {
 
 bool hasSwitch(int argc, char** argv, const char* name)

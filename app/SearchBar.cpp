@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+using namespace ui;
+
 SearchBar::SearchBar(QWidget* parent)
     : QWidget(parent), Image2(new PictureBox(this)), araedit(new QLineEdit(this)),
       SpeedButton2(speedButton(QStringLiteral("SpeedButton2"), QStringLiteral("Ara"))),

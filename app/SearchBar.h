@@ -2,12 +2,15 @@
 
 #include <QWidget>
 
-class AnimatedPicture;
-class PictureBox;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+
+namespace ui {
+class AnimatedPicture;
+class PictureBox;
+} // namespace ui
 
 /// The main window's search bar `Panel2` (35 pixels high): the search box `araedit` with its
 /// "Ara" and "Temizle" buttons, the salesman's "Başka Cari Seç" button, and the busy
@@ -66,15 +69,15 @@ protected:
 
 private:
     QToolButton* speedButton(const QString& name, const QString& hint);
-    AnimatedPicture* busyAnimation(const QString& name);
+    ui::AnimatedPicture* busyAnimation(const QString& name);
     /// The box's key handler: Turkish letters become their plain forms, Enter asks for a
     /// search. True when the key was handled here.
     bool araeditKeyPress(QKeyEvent* event);
 
-    PictureBox* Image2;
+    ui::PictureBox* Image2;
     QLineEdit* araedit;
     QToolButton* SpeedButton2;
     QToolButton* SpeedButton1;
     QPushButton* musteritus;
-    QList<AnimatedPicture*> m_busy; // in the order of Busy
+    QList<ui::AnimatedPicture*> m_busy; // in the order of Busy
 };

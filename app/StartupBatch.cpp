@@ -2,6 +2,8 @@
 
 #include "GuiThread.h"
 
+using namespace platform;
+
 void StartupBatch::add(std::function<void()> apply)
 {
     m_steps << [apply](const QPointer<QObject>& guard) { handOver(guard, apply); };

@@ -37,5 +37,5 @@ private:
     static void handOver(const QPointer<QObject>& guard, const std::function<void()>& apply);
 
     QList<Step> m_steps;
-    BackgroundFetch m_fetch;
+    remote::BackgroundFetch m_fetch;
 };

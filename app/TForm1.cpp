@@ -27,6 +27,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+using namespace platform;
+using namespace remote;
+using namespace ui;
+
 namespace {
 
 /// Runs the search bar's busy animation `which` while `tab` says it is busy.

@@ -6,10 +6,7 @@
 
 #include <QMainWindow>
 
-class AnimatedPicture;
 class CartTab;
-class ClientDataSet;
-class DataGrid;
 class HeaderPanel;
 class LegendPanel;
 class SearchBar;
@@ -18,6 +15,15 @@ class StokArama;
 class TickerPanel;
 class UrunSekmesi;
 class WorkTabs;
+
+namespace remote {
+class ClientDataSet;
+} // namespace remote
+
+namespace ui {
+class AnimatedPicture;
+class DataGrid;
+} // namespace ui
 
 /// The main window "Oto Korvel B2B Programı", alive until the process ends. It owns the
 /// server connection `bagc`, the session record `sbilgi` and the data sets of the work
@@ -64,7 +70,7 @@ public:
     /// The loaders of the start-up batch, in their order.
     StartupBatch& acilisGorevleri() { return m_acilis; }
 
-    RemoteConnection bagc;
+    remote::RemoteConnection bagc;
     TSonucBilgisi sbilgi;
     int _acilisadet = 0;
 
@@ -74,7 +80,7 @@ protected:
 private:
     void buildWindow();
     void placeGrids();
-    ClientDataSet* dataSet(const QString& name);
+    remote::ClientDataSet* dataSet(const QString& name);
     void connectHandlers();
     /// The stock search, the new-products and campaign tabs and the stock detail dialog.
     void katalogBagla();
@@ -93,20 +99,20 @@ private:
 
     HeaderPanel* Panel1;
     SearchBar* Panel2;
-    AnimatedPicture* RxGIFAnimator2;
+    ui::AnimatedPicture* RxGIFAnimator2;
     WorkTabs* sPageControl1;
     LegendPanel* Panel3;
     TickerPanel* Panel5;
 
-    DataGrid* cxGrid1;
-    DataGrid* cxGrid2;
-    DataGrid* cxGrid6;
-    DataGrid* cxkampanyali;
+    ui::DataGrid* cxGrid1;
+    ui::DataGrid* cxGrid2;
+    ui::DataGrid* cxGrid6;
+    ui::DataGrid* cxkampanyali;
 
-    ClientDataSet* stok;
-    ClientDataSet* sepet;
-    ClientDataSet* YENILER;
-    ClientDataSet* kampstok;
+    remote::ClientDataSet* stok;
+    remote::ClientDataSet* sepet;
+    remote::ClientDataSet* YENILER;
+    remote::ClientDataSet* kampstok;
 
     StokArama* m_stokArama = nullptr;
     UrunSekmesi* m_yeniler = nullptr;

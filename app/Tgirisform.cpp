@@ -30,6 +30,10 @@
 #include <QScreen>
 #include <QWebEngineView>
 
+using namespace platform;
+using namespace remote;
+using namespace ui;
+
 namespace {
 
 /// Sound type of the error sound (critical stop).

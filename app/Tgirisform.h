@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <optional>
 
-class AnimatedPicture;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class ShadowLabel;
 class TSonucBilgisi;
+
+namespace ui {
+class AnimatedPicture;
+} // namespace ui
 
 /// The login window "Giriş": asks for the user name and password (remembered in
 /// "ayar.ini" when wanted), fetches the session record the server holds for this
@@ -27,7 +30,7 @@ class Tgirisform : public QDialog
 public:
     /// The window for the opener's connection `bagim` and session record `Bilgim`, which a
     /// successful login fills.
-    Tgirisform(RemoteConnection& bagim, TSonucBilgisi& Bilgim, QWidget* parent = nullptr);
+    Tgirisform(remote::RemoteConnection& bagim, TSonucBilgisi& Bilgim, QWidget* parent = nullptr);
     ~Tgirisform() override;
 
     /// The client's own version; the server names the version it expects.
@@ -61,7 +64,7 @@ private:
     QLabel* Label2;
     QLineEdit* sifre;
     QPushButton* Button1;
-    AnimatedPicture* RxGIFAnimator1;
+    ui::AnimatedPicture* RxGIFAnimator1;
     QPushButton* Button2;
     ShadowLabel* RxLabel1;
 
@@ -80,7 +83,7 @@ private:
     void Devamet(const QString& disIp);
     /// The session record of this workstation as the server holds it, with this machine's
     /// workstation fields; nothing when the connection check or the call fails.
-    static std::optional<TSonucBilgisi> GirisBilgisiAl(RemoteConnection& clone,
+    static std::optional<TSonucBilgisi> GirisBilgisiAl(remote::RemoteConnection& clone,
                                                        const QString& idsi);
     void Karar(bool dogrusonuc);
     void GuncellemeAc();
@@ -90,9 +93,9 @@ private:
     void CariSecimAc();
     void Reddet(const QString& text, std::uint8_t kind);
 
-    RemoteConnection& bagim;
+    remote::RemoteConnection& bagim;
     TSonucBilgisi& Bilgim;
     bool m_calisiyor = false;
     /// The two background steps of an attempt, one after the other.
-    BackgroundFetch m_giris;
+    remote::BackgroundFetch m_giris;
 };

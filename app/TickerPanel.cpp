@@ -5,6 +5,8 @@
 
 #include <QVBoxLayout>
 
+using namespace ui;
+
 namespace {
 
 /// A ticker with the panel's settings: Arial 24 pixels, items 5 pixels apart, off.

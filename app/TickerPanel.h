@@ -2,8 +2,10 @@
 
 #include <QWidget>
 
+namespace ui {
 class PictureBox;
 class Ticker;
+} // namespace ui
 
 /// The bottom panel `Panel5`: the news line `kayanyazi` (40 pixels) and, above it, the
 /// picture ticker of the bottom banner, hidden until a banner arrives, with the hidden
@@ -19,7 +21,7 @@ public:
     static constexpr int NewsHeight = 40;
 
 private:
-    Ticker* kayanyazi;
-    Ticker* RealTimeMarquee1;
-    PictureBox* Image3;
+    ui::Ticker* kayanyazi;
+    ui::Ticker* RealTimeMarquee1;
+    ui::PictureBox* Image3;
 };

@@ -6,6 +6,8 @@
 #include "UiPictures.h"
 #include "PixelFont.h"
 
+using namespace ui;
+
 namespace {
 
 // Column helpers: a text column with its caption, weight and start visibility, and the

@@ -2,8 +2,11 @@
 
 #include <QString>
 
-class DataGrid;
 class QWidget;
+
+namespace ui {
+class DataGrid;
+} // namespace ui
 
 /// The main window's work grids with their declared columns (weights, captions, start
 /// visibility, what the column customization offers), looks and footers, and the layout
@@ -17,19 +20,19 @@ public:
     static constexpr int NarrowRowHeight = 100;
 
     /// The stock grid `cxGrid1`, sorted by status.
-    static DataGrid* stok(QWidget* parent);
+    static ui::DataGrid* stok(QWidget* parent);
     /// The cart grid `cxGrid2`.
-    static DataGrid* sepet(QWidget* parent);
+    static ui::DataGrid* sepet(QWidget* parent);
     /// The new-products grid `cxGrid6`.
-    static DataGrid* yeniler(QWidget* parent);
+    static ui::DataGrid* yeniler(QWidget* parent);
     /// The campaign grid `cxkampanyali`.
-    static DataGrid* kampanyali(QWidget* parent);
+    static ui::DataGrid* kampanyali(QWidget* parent);
 
     /// The stock grid's layout for a wide window (four price columns, 60-pixel rows) or a
     /// narrow one (the price summary, 100-pixel rows), with weighted widths.
-    static void stokKolonAyarla(DataGrid& grid, bool wide);
+    static void stokKolonAyarla(ui::DataGrid& grid, bool wide);
 
     /// Shows a column and offers it in the column customization, or hides and withdraws it.
-    static void setColumnOffered(DataGrid& grid, const QString& key, bool shown);
-    static bool isOffered(const DataGrid& grid, const QString& key);
+    static void setColumnOffered(ui::DataGrid& grid, const QString& key, bool shown);
+    static bool isOffered(const ui::DataGrid& grid, const QString& key);
 };

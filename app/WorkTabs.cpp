@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QTabBar>
 
+using namespace ui;
+
 WorkTabs::WorkTabs(QWidget* parent)
     : QTabWidget(parent),
       sstoklistesi(addSheet(QStringLiteral("sstoklistesi"), QStringLiteral("Stok Listesi"), 0)),

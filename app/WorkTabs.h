@@ -2,7 +2,9 @@
 
 #include <QTabWidget>
 
+namespace ui {
 class TabSheet;
+} // namespace ui
 
 /// The main window's work area `sPageControl1`: the nine work tabs in their fixed order,
 /// each with its caption and 32 × 32 picture. A tab becomes active only by a click on its
@@ -17,23 +19,23 @@ public:
     explicit WorkTabs(QWidget* parent = nullptr);
 
     /// Makes `sheet` the active page (nothing when its tab is hidden).
-    void setActiveSheet(TabSheet* sheet);
-    TabSheet* activeSheet() const;
+    void setActiveSheet(ui::TabSheet* sheet);
+    ui::TabSheet* activeSheet() const;
 
-    TabSheet* const sstoklistesi;
-    TabSheet* const ssepet;
-    TabSheet* const sonceki;
-    TabSheet* const sccariekstre;
-    TabSheet* const syeniler;
-    TabSheet* const skampanyali;
-    TabSheet* const sTabSheetduyuru;
-    TabSheet* const sTabbakiyeler;
-    TabSheet* const ss;
+    ui::TabSheet* const sstoklistesi;
+    ui::TabSheet* const ssepet;
+    ui::TabSheet* const sonceki;
+    ui::TabSheet* const sccariekstre;
+    ui::TabSheet* const syeniler;
+    ui::TabSheet* const skampanyali;
+    ui::TabSheet* const sTabSheetduyuru;
+    ui::TabSheet* const sTabbakiyeler;
+    ui::TabSheet* const ss;
 
 private:
-    TabSheet* addSheet(const QString& name, const QString& caption, int imageIndex);
-    void syncTab(TabSheet* sheet);
+    ui::TabSheet* addSheet(const QString& name, const QString& caption, int imageIndex);
+    void syncTab(ui::TabSheet* sheet);
     void activeChanged(int index);
 
-    TabSheet* m_active = nullptr;
+    ui::TabSheet* m_active = nullptr;
 };

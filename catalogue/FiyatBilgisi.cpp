@@ -6,6 +6,9 @@
 
 #include <QPainter>
 
+using namespace remote;
+using namespace ui;
+
 namespace {
 
 QString tutar(double value)

@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QtMath>
 
+using namespace remote;
+using namespace ui;
+
 namespace {
 
 /// One call over the main connection, which is closed afterwards whatever happens.

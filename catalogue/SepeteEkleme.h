@@ -6,11 +6,14 @@
 #include <QObject>
 #include <optional>
 
-class ClientDataSet;
 class QWidget;
-class RemoteConnection;
 class TSonucBilgisi;
 class Tstokayarinti;
+
+namespace remote {
+class ClientDataSet;
+class RemoteConnection;
+} // namespace remote
 
 /// Putting items into the cart and changing cart lines through the stock detail dialog,
 /// for the stock, new-products and campaign lists and for the cart. An item is never put
@@ -23,8 +26,8 @@ class SepeteEkleme : public QObject
 public:
     /// Opens its dialogs over `anaPencere` and calls over `bagc` for the session `sbilgi`;
     /// reads the cart's lines from `sepet`.
-    SepeteEkleme(QWidget* anaPencere, RemoteConnection& bagc, const TSonucBilgisi& sbilgi,
-                 ClientDataSet* sepet, QObject* parent = nullptr);
+    SepeteEkleme(QWidget* anaPencere, remote::RemoteConnection& bagc, const TSonucBilgisi& sbilgi,
+                 remote::ClientDataSet* sepet, QObject* parent = nullptr);
 
     /// An item chosen in the stock, new-products or campaign list (double-click, "Sepete
     /// Ekle"): opens the dialog for its cart line when the cart holds it, otherwise for the
@@ -59,7 +62,7 @@ private:
     bool satici() const;
 
     QWidget* m_anaPencere;
-    RemoteConnection& m_bagc;
+    remote::RemoteConnection& m_bagc;
     const TSonucBilgisi& m_sbilgi;
-    ClientDataSet* m_sepet;
+    remote::ClientDataSet* m_sepet;
 };

@@ -13,6 +13,9 @@
 
 #include <QMenu>
 
+using namespace remote;
+using namespace ui;
+
 namespace {
 
 const QString Baslik = QStringLiteral("Stok Listesi");

@@ -9,8 +9,11 @@
 
 class QAction;
 class QMenu;
-class RemoteConnection;
 class TSonucBilgisi;
+
+namespace remote {
+class RemoteConnection;
+} // namespace remote
 
 /// The stock tab `sstoklistesi`: the background search `StokListesiGetir` into `stok`, the
 /// clearing of the list, the stock grid's price summary and its pop-up menu `popstok`. It
@@ -23,7 +26,7 @@ class StokArama : public QObject
 public:
     /// The tab on `sayfa` (the page `sstoklistesi`, the grid `cxGrid1`, the data set `stok`),
     /// searching over clones of `bagc` for the session `sbilgi`.
-    StokArama(const RemoteConnection& bagc, const TSonucBilgisi& sbilgi, const GridPage& sayfa,
+    StokArama(const remote::RemoteConnection& bagc, const TSonucBilgisi& sbilgi, const ui::GridPage& sayfa,
               QObject* parent = nullptr);
 
     /// Enter in the search box, or "Ara": checks the length of `kod` and starts the search.
@@ -32,8 +35,8 @@ public:
     void Temizle();
     /// The search's work in the background, on the clone `baglanti` with the silent check:
     /// the stock list the server finds for `kod`; nothing when it failed in any way.
-    static std::optional<DataTable>
-    StokListesiGetir(RemoteConnection& baglanti, const QString& kod, const TSonucBilgisi& bilgi);
+    static std::optional<remote::DataTable>
+    StokListesiGetir(remote::RemoteConnection& baglanti, const QString& kod, const TSonucBilgisi& bilgi);
     /// Double-click on the stock grid and "Sepete Ekle": opens the focused row's item.
     void cxGrid1DBTableView1DblClick();
     /// True while a search runs.
@@ -49,16 +52,16 @@ private:
     void menuKur();
     void aramaBasladi();
     /// Takes the list over: the rows and the caption, or an empty list after a failure.
-    void aramaTamam(std::optional<DataTable> liste);
+    void aramaTamam(std::optional<remote::DataTable> liste);
     void aramaSona();
 
-    const RemoteConnection& m_bagc;
+    const remote::RemoteConnection& m_bagc;
     const TSonucBilgisi& m_sbilgi;
-    GridPage m_sayfa;
+    ui::GridPage m_sayfa;
     QMenu* popstok;
     QAction* S2;               // "Sepete Ekle"
     QAction* B1;               // "Sipariş Bakiyeleriniz", an item without an action
     QAction* S3;               // "Siparişleri Göster"
     QAction* StokHareketleri1; // "Stok Hareketleri"
-    BackgroundFetch m_arama;
+    remote::BackgroundFetch m_arama;
 };

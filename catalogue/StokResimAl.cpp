@@ -14,6 +14,10 @@
 #include <memory>
 #include <typeinfo>
 
+using namespace platform;
+using namespace remote;
+using namespace ui;
+
 namespace {
 
 /// A picture the JPEG decoder refused.

@@ -6,6 +6,9 @@
 
 #include <QtMath>
 
+using namespace remote;
+using namespace ui;
+
 namespace {
 
 /// What every source row has under the same names.

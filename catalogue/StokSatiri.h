@@ -5,9 +5,14 @@
 #include <QString>
 #include <optional>
 
+namespace remote {
 class ClientDataSet;
+} // namespace remote
+
+namespace ui {
 class DataGrid;
 class RowValues;
+} // namespace ui
 
 /// Where the stock detail dialog was opened from; it decides the dialog's captions.
 enum class StokKaynagi
@@ -37,10 +42,10 @@ struct StokSatiri
     int miktar = 1;
 
     /// A row of the stock, new-products or campaign list.
-    static StokSatiri listeden(const RowValues& row);
+    static StokSatiri listeden(const ui::RowValues& row);
     /// A line of the cart.
-    static StokSatiri sepetten(const RowValues& row);
+    static StokSatiri sepetten(const ui::RowValues& row);
     /// The list row focused in `grid`, with the cursor of `veri` (the grid's data set) moved
     /// onto it; nothing while a fetch has detached the grid or when no row is focused.
-    static std::optional<StokSatiri> odaktaki(const DataGrid& grid, ClientDataSet& veri);
+    static std::optional<StokSatiri> odaktaki(const ui::DataGrid& grid, remote::ClientDataSet& veri);
 };

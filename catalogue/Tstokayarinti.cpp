@@ -16,6 +16,10 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+using namespace platform;
+using namespace remote;
+using namespace ui;
+
 namespace {
 
 constexpr double KdvOrani = 1.18;

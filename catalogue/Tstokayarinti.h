@@ -8,13 +8,19 @@
 #include <optional>
 
 class AdetKutusu;
-class PictureBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
-class RemoteConnection;
 class TAsyncResim;
 class TutarKutusu;
+
+namespace remote {
+class RemoteConnection;
+} // namespace remote
+
+namespace ui {
+class PictureBox;
+} // namespace ui
 
 /// The stock detail dialog "Sepete Ekle": one item with its codes, name and picture, and
 /// the price arithmetic for the chosen quantity. Customers see fixed prices; salesmen may
@@ -47,7 +53,7 @@ public:
     FiyatHesabi::Oranlar oranlar() const;
 
     /// The item's stored picture from the server over `bagc`, into `Image1`.
-    void resimYukle(RemoteConnection& bagc);
+    void resimYukle(remote::RemoteConnection& bagc);
 
     int stokno;
     double kdvoran = 0;
@@ -62,7 +68,7 @@ private:
     QLabel* finishkod;
     QLabel* marka;
     QLabel* model;
-    PictureBox* Image1;
+    ui::PictureBox* Image1;
     TAsyncResim* AsyncResim1;
     AdetKutusu* adet;
     QLabel* Label2;

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QRegularExpressionValidator>
 
+using namespace remote;
+
 TutarKutusu::TutarKutusu(QWidget* parent) : QLineEdit(parent)
 {
     const QLocale locale;

@@ -9,6 +9,9 @@
 #include "TSonucBilgisi.h"
 #include "TabSheet.h"
 
+using namespace remote;
+using namespace ui;
+
 UrunSekmesi::UrunSekmesi(Tur tur, const RemoteConnection& bagc, const TSonucBilgisi& sbilgi,
                          const GridPage& sayfa, QObject* parent)
     : QObject(parent), m_tur(tur), m_bagc(bagc), m_sbilgi(sbilgi), m_sayfa(sayfa),

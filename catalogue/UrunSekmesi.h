@@ -7,8 +7,11 @@
 
 #include <QObject>
 
-class RemoteConnection;
 class TSonucBilgisi;
+
+namespace remote {
+class RemoteConnection;
+} // namespace remote
 
 /// A product list tab that fetches its list in the background every time it is shown:
 /// the new products (`syenilerShow`, `YenileriGetir`) and the campaign products
@@ -28,16 +31,16 @@ public:
 
     /// The tab of kind `tur` on `sayfa` (its page, grid and data set), fetching over clones
     /// of `bagc` for the session `sbilgi`. Named after its page.
-    UrunSekmesi(Tur tur, const RemoteConnection& bagc, const TSonucBilgisi& sbilgi,
-                const GridPage& sayfa, QObject* parent = nullptr);
+    UrunSekmesi(Tur tur, const remote::RemoteConnection& bagc, const TSonucBilgisi& sbilgi,
+                const ui::GridPage& sayfa, QObject* parent = nullptr);
 
     /// The tab was shown: disables and detaches its grid and starts the fetch.
     void Goster();
     /// The fetches' work on the clone `baglanti`: the list, or nothing when the connection
     /// could not be opened. An error of the remote call escapes.
-    static std::optional<DataTable> YenileriGetir(RemoteConnection& baglanti,
+    static std::optional<remote::DataTable> YenileriGetir(remote::RemoteConnection& baglanti,
                                                   const TSonucBilgisi& bilgi);
-    static std::optional<DataTable> KampanyalilariGetir(RemoteConnection& baglanti,
+    static std::optional<remote::DataTable> KampanyalilariGetir(remote::RemoteConnection& baglanti,
                                                         const TSonucBilgisi& bilgi);
     /// Double-click on the grid (`cxGridDBTableView5DblClick`,
     /// `cxGridDBTableViewkampanyaliDblClick`): opens the focused row's item.
@@ -52,12 +55,12 @@ signals:
 
 private:
     void basladi();
-    void tamam(std::optional<DataTable> tablo);
+    void tamam(std::optional<remote::DataTable> tablo);
     void bitti();
 
     Tur m_tur;
-    const RemoteConnection& m_bagc;
+    const remote::RemoteConnection& m_bagc;
     const TSonucBilgisi& m_sbilgi;
-    GridPage m_sayfa;
-    BackgroundFetch m_fetch;
+    ui::GridPage m_sayfa;
+    remote::BackgroundFetch m_fetch;
 };

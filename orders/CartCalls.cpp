@@ -6,6 +6,9 @@
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
 
+using namespace platform;
+using namespace remote;
+
 namespace {
 
 std::unique_ptr<TSonucBilgisi> kopya(const TSonucBilgisi& sbilgi)

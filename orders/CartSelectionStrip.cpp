@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace ui;
+
 CartSelectionStrip::CartSelectionStrip(QWidget* parent)
     : QWidget(parent),
       Button4(selectButton(QStringLiteral("Button4"), QStringLiteral("Hepsini Seç"),

@@ -17,6 +17,9 @@
 #include <QLayout>
 #include <QMenu>
 
+using namespace remote;
+using namespace ui;
+
 namespace {
 
 const QString SecCaption = QStringLiteral("Seç");

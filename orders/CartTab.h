@@ -11,14 +11,20 @@
 
 class CartBottomPanel;
 class CartSelectionStrip;
-class ClientDataSet;
-class DataGrid;
 class OverdueWarning;
 class QAction;
 class QMenu;
-class RemoteConnection;
 class TSonucBilgisi;
+
+namespace remote {
+class ClientDataSet;
+class RemoteConnection;
+} // namespace remote
+
+namespace ui {
+class DataGrid;
 class TabSheet;
+} // namespace ui
 
 /// The cart tab `ssepet`: the account's cart lines from the server in `sepet`, the marks
 /// of the lines to order with their totals, changing and deleting lines, the export, the
@@ -31,7 +37,7 @@ class CartTab : public QObject
 public:
     /// The tab on `sayfa` (the page `ssepet`, the grid `cxGrid2`, the data set `sepet`),
     /// calling over `bagc` (or clones of it) for the session `sbilgi`.
-    CartTab(const GridPage& sayfa, RemoteConnection& bagc, const TSonucBilgisi& sbilgi,
+    CartTab(const ui::GridPage& sayfa, remote::RemoteConnection& bagc, const TSonucBilgisi& sbilgi,
             QObject* parent = nullptr);
 
     /// The tab became active: the overdue warning and the cart, both in the background.
@@ -74,26 +80,26 @@ private:
     void fetchEnded();
     void setButtonsEnabled(bool enabled);
     /// The cart fetch's work, for the tab show and for the refresh on the GUI thread.
-    std::function<std::optional<DataTable>(RemoteConnection&)> sepetVer() const;
+    std::function<std::optional<remote::DataTable>(remote::RemoteConnection&)> sepetVer() const;
     /// Takes a fetched cart over (none: the cart keeps its lines), then caption and totals.
-    void sepetGeldi(std::optional<DataTable> cart);
+    void sepetGeldi(std::optional<remote::DataTable> cart);
     void hepsiniIsaretle(int secim);
     bool isaretle(int secim);
     std::optional<int> odaktakiSatir();
 
-    TabSheet* m_ssepet;
-    DataGrid* m_grid;
-    ClientDataSet* m_sepet;
+    ui::TabSheet* m_ssepet;
+    ui::DataGrid* m_grid;
+    remote::ClientDataSet* m_sepet;
     CartSelectionStrip* panelsec;
     CartBottomPanel* Panel4;
     QMenu* PopupMenu1;
     QAction* Deitir1 = nullptr;
     QAction* SatrSil1 = nullptr;
     QAction* HepsiniSil1 = nullptr;
-    RemoteConnection& m_bagc;
+    remote::RemoteConnection& m_bagc;
     const TSonucBilgisi& m_sbilgi;
     OverdueWarning* m_uyari;
     OrderSender m_siparis;
     /// The cart fetches; an older answer never replaces a newer one.
-    BackgroundFetch m_fetch;
+    remote::BackgroundFetch m_fetch;
 };

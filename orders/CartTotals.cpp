@@ -3,6 +3,8 @@
 #include "ClientDataSet.h"
 #include "IkiHaneYuvarla.h"
 
+using namespace remote;
+
 namespace {
 
 double cell(const ClientDataSet& data, int row, int column)

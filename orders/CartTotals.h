@@ -1,6 +1,8 @@
 #pragma once
 
+namespace remote {
 class ClientDataSet;
+} // namespace remote
 
 /// The totals of the cart lines marked for ordering (`SEC` = 1; any other value counts as
 /// unmarked). Each running sum is rounded to two decimals after every addition, so the
@@ -15,5 +17,5 @@ struct CartTotals
 
     /// Totals over every line of `sepet`; all zero when it is closed or empty. The cursor
     /// does not move.
-    static CartTotals of(const ClientDataSet& sepet);
+    static CartTotals of(const remote::ClientDataSet& sepet);
 };

@@ -6,6 +6,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+using namespace remote;
+
 namespace {
 
 const QString AmountFormat = QStringLiteral("#,###,##0.00");

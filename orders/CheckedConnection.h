@@ -10,7 +10,7 @@ class CheckedConnection
 {
 public:
     /// `report` chooses the reporting form of the check.
-    CheckedConnection(RemoteConnection& connection, bool report)
+    CheckedConnection(remote::RemoteConnection& connection, bool report)
         : m_connection(connection), m_open(BaglantiKontrol(connection, report))
     {
     }
@@ -22,6 +22,6 @@ public:
     bool isOpen() const { return m_open; }
 
 private:
-    RemoteConnection& m_connection;
+    remote::RemoteConnection& m_connection;
     bool m_open;
 };

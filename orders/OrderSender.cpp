@@ -5,6 +5,8 @@
 #include "MesajGoster.h"
 #include "TONAYSIP.h"
 
+using namespace remote;
+
 OrderSender::OrderSender(QWidget* mainWindow, RemoteConnection& bagc, const TSonucBilgisi& sbilgi)
     : m_mainWindow(mainWindow), m_bagc(bagc), m_sbilgi(sbilgi)
 {

@@ -5,6 +5,9 @@
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
 
+using namespace platform;
+using namespace remote;
+
 OverdueWarning::OverdueWarning(const RemoteConnection& bagc, const TSonucBilgisi& sbilgi,
                                QObject* parent)
     : QObject(parent), m_bagc(bagc), m_sbilgi(sbilgi)

@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace remote;
+using namespace ui;
+
 namespace {
 
 // Delivery and cargo types come as rows of an identifier and a name, read by position.

@@ -2,15 +2,18 @@
 
 #include <QDialog>
 
-class ClientDataSet;
 class OptionGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class RemoteConnection;
 class TSonucBilgisi;
+
+namespace remote {
+class ClientDataSet;
+class RemoteConnection;
+} // namespace remote
 
 /// The order confirmation "Sipariş Onay": who orders for which account and the grand
 /// total, the delivery type (the second one chosen at start), the cargo type, a carrier of
@@ -23,7 +26,7 @@ class TONAYSIP : public QDialog
 public:
     /// `Ac`: keeps the connection, the session and the total text, shows the warning and
     /// the summary, and loads the delivery and cargo types.
-    TONAYSIP(QWidget* owner, RemoteConnection& bagc, const QString& uyari,
+    TONAYSIP(QWidget* owner, remote::RemoteConnection& bagc, const QString& uyari,
              const TSonucBilgisi& sbilgi, const QString& toplam);
 
     /// Delivery and cargo types over a clone of the connection; on a failed connection
@@ -40,7 +43,7 @@ public:
     /// The chosen note, lines joined by line breaks.
     QString aciklama() const;
 
-    RemoteConnection& bagc;
+    remote::RemoteConnection& bagc;
     const TSonucBilgisi& sbilgi;
     QString toplam;
     int td = 0;
@@ -66,5 +69,5 @@ private:
     QLabel* Label1;
     QPushButton* Button1;
     QPushButton* Button2;
-    ClientDataSet* kargo;
+    remote::ClientDataSet* kargo;
 };

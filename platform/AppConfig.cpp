@@ -2,6 +2,8 @@
 
 #include "BuildConfig.h"
 
+namespace platform {
+
 namespace {
 
 QString setting(const char* name, const char* buildValue)
@@ -40,3 +42,5 @@ QString AppConfig::downloadBase()
 {
     return baseAddress("OTOKORVEL_DOWNLOAD_BASE", OTOKORVEL_BUILD_DOWNLOAD_BASE);
 }
+
+} // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace platform {
+
 /// The addresses the client works with. Each is fixed when the program is built and may be
 /// overridden by an environment variable of the same name (for demos and tests); an empty
 /// variable counts as unset. The environment is read on every call.
@@ -17,3 +19,5 @@ public:
     /// Base address of the download server, ending in "/" (OTOKORVEL_DOWNLOAD_BASE).
     static QString downloadBase();
 };
+
+} // namespace platform

@@ -4,6 +4,8 @@
 #include <QString>
 #include <exception>
 
+namespace platform {
+
 /// An error of the program with the text the user is shown. The remote layer, the data
 /// sets and the windows raise subclasses; whatever reaches the standard display of uncaught
 /// errors shows `text()`.
@@ -18,3 +20,5 @@ private:
     QString m_text;
     QByteArray m_utf8;
 };
+
+} // namespace platform

@@ -4,6 +4,8 @@
 #include <QMetaObject>
 #include <QThread>
 
+namespace platform {
+
 bool GuiThread::isCurrent()
 {
     auto* app = QCoreApplication::instance();
@@ -24,3 +26,5 @@ void GuiThread::post(std::function<void()> work)
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work),
                               Qt::QueuedConnection);
 }
+
+} // namespace platform

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace platform {
+
 /// Hands work to the GUI thread. Background code changes nothing the windows show except
 /// through here or through an Await completion.
 class GuiThread
@@ -15,3 +17,5 @@ public:
     /// Queues `work` to run on the GUI thread from its event loop.
     static void post(std::function<void()> work);
 };
+
+} // namespace platform

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+namespace platform {
+
 namespace {
 
 /// Windows-1254 characters 0x80..0x9F; the unassigned ones keep their code point, as
@@ -186,3 +188,5 @@ void IniFile::save(const QString& path) const
         throw AppError(
             QStringLiteral("\"%1\" dosyasına yazılamadı: %2").arg(path, file.errorString()));
 }
+
+} // namespace platform

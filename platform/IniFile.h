@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace platform {
+
 /// A settings file of the INI kind: "[section]" lines, "key=value" lines, comments kept.
 /// Section and key names match without regard to letter case; values are trimmed and lose
 /// one pair of surrounding quotes, as the Windows profile functions read them.
@@ -54,3 +56,5 @@ private:
     /// The first section holds the lines before any section header.
     QList<Section> m_sections{Section{}};
 };
+
+} // namespace platform

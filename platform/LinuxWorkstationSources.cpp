@@ -9,6 +9,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+namespace platform {
+
 namespace {
 
 QByteArray readFile(const QString& path)
@@ -158,3 +160,5 @@ QList<std::optional<QByteArray>> LinuxWorkstationSources::adapterAddresses() con
         addresses.append(hardwareAddress(readText(netRoot + a.name + QStringLiteral("/address"))));
     return addresses;
 }
+
+} // namespace platform

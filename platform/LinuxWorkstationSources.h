@@ -2,6 +2,8 @@
 
 #include "WorkstationSources.h"
 
+namespace platform {
+
 /// Workstation sources of a Linux system: the host name, the account of the effective
 /// user, the host name's addresses, the first non-removable disk under /sys/block (its
 /// serial from the udev database or sysfs) and the adapters of /sys/class/net in interface
@@ -28,3 +30,5 @@ private:
     QString m_sysRoot;
     QString m_udevData;
 };
+
+} // namespace platform

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace platform {
+
 namespace {
 
 const QString Section = QStringLiteral("kullanici");
@@ -37,3 +39,5 @@ void LoginSettings::save(const QString& path) const
     ini.setBool(Section, RememberKey, hatirla);
     ini.save(path);
 }
+
+} // namespace platform

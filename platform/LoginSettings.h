@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace platform {
+
 /// The remembered login in "ayar.ini" of the settings folder: section "kullanici" with the
 /// last user name and password that logged in ("isim", "sifre") and the state of "Beni
 /// hatırla" at that login ("hatırla", "1" or "0").
@@ -21,3 +23,5 @@ struct LoginSettings
     /// file cannot be written.
     void save(const QString& path = defaultPath()) const;
 };
+
+} // namespace platform

@@ -5,6 +5,8 @@
 #include <QTextStream>
 #include <atomic>
 
+namespace platform {
+
 namespace {
 
 /// Console fallback for programs without windows.
@@ -58,3 +60,5 @@ void MessagePresenter::error(const QString& text)
 {
     GuiThread::runBlocking([&] { current().showError(text); });
 }
+
+} // namespace platform

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace platform {
+
 /// The seam through which every message reaches the user: the program's message dialog,
 /// the plain one-button message box and the display of uncaught errors. The windows install
 /// a real presenter at start; tests install a scripted one that records and answers.
@@ -35,3 +37,5 @@ public:
 private:
     static MessagePresenter& current();
 };
+
+} // namespace platform

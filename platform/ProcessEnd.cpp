@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdlib>
 
+namespace platform {
+
 namespace {
 
 class ImmediateEnd : public ProcessEnd
@@ -26,3 +28,5 @@ void ProcessEnd::now(int exitCode)
     ProcessEnd* p = installed;
     (p ? *p : immediate).end(exitCode);
 }
+
+} // namespace platform

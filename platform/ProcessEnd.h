@@ -1,5 +1,7 @@
 #pragma once
 
+namespace platform {
+
 /// The seam of ending the program: "end the process at once with exit code N", without
 /// closing windows or flushing anything. Tests install a recording implementation whose
 /// `end` returns, so every caller must return right after calling `now`.
@@ -15,3 +17,5 @@ public:
     /// Ends the process through the installed implementation.
     static void now(int exitCode);
 };
+
+} // namespace platform

@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+namespace platform {
+
 namespace {
 
 std::atomic<Shell*> installed{nullptr};
@@ -21,3 +23,5 @@ bool Shell::open(const QString& target, const QStringList& parameters)
     Shell* shell = installed;
     return (shell ? *shell : system).openTarget(target, parameters);
 }
+
+} // namespace platform

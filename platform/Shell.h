@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace platform {
+
 /// The seam of the system shell's "open": documents, web addresses and programs. The real
 /// shell is in place from the start; tests install a recording one.
 class Shell
@@ -19,3 +21,5 @@ public:
     /// Opens through the installed shell.
     static bool open(const QString& target, const QStringList& parameters = {});
 };
+
+} // namespace platform

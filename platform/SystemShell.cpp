@@ -6,6 +6,11 @@
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #include <shellapi.h>
+#endif
+
+namespace platform {
+
+#ifdef Q_OS_WIN
 
 bool SystemShell::openTarget(const QString& target, const QStringList& parameters)
 {
@@ -28,3 +33,5 @@ bool SystemShell::openTarget(const QString& target, const QStringList& parameter
 }
 
 #endif
+
+} // namespace platform

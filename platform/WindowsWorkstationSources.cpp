@@ -8,6 +8,8 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
+namespace platform {
+
 namespace {
 
 /// Names of at most 15 characters: room for 16 with the terminating zero.
@@ -197,3 +199,5 @@ QList<std::optional<QByteArray>> WindowsWorkstationSources::adapterAddresses() c
         addresses.append(adapterStatus(lanas.lana[i]));
     return addresses;
 }
+
+} // namespace platform

@@ -5,6 +5,8 @@
 
 #include <exception>
 
+using namespace platform;
+
 namespace {
 
 /// Longest computer and user name the system hands out (16 characters of room including

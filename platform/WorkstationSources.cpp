@@ -2,13 +2,19 @@
 
 #ifdef Q_OS_WIN
 #include "WindowsWorkstationSources.h"
-using SystemSources = WindowsWorkstationSources;
 #else
 #include "LinuxWorkstationSources.h"
-using SystemSources = LinuxWorkstationSources;
 #endif
 
 #include <atomic>
+
+namespace platform {
+
+#ifdef Q_OS_WIN
+using SystemSources = WindowsWorkstationSources;
+#else
+using SystemSources = LinuxWorkstationSources;
+#endif
 
 namespace {
 
@@ -27,3 +33,5 @@ const WorkstationSources& WorkstationSources::current()
     const WorkstationSources* s = installed;
     return s ? *s : system;
 }
+
+} // namespace platform

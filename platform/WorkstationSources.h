@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace platform {
+
 /// Where the workstation identity comes from: the system's raw answers, before the rules of
 /// the identity functions (name lengths, upper case, fallbacks, aliases) are applied. The
 /// platform's own sources are in place from the start; tests install fakes.
@@ -31,3 +33,5 @@ public:
     static void install(const WorkstationSources* sources);
     static const WorkstationSources& current();
 };
+
+} // namespace platform

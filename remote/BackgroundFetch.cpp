@@ -2,6 +2,8 @@
 
 #include "BaglantiKontrol.h"
 
+namespace remote {
+
 BackgroundFetch::BackgroundFetch(Failure failure, QObject* parent)
     : QObject(parent), m_failure(failure)
 {
@@ -39,3 +41,5 @@ void BackgroundFetch::reportFailure() const
     if (m_failure == Failure::Reported)
         BaglantiHatasiGoster();
 }
+
+} // namespace remote

@@ -9,6 +9,8 @@
 #include <optional>
 #include <type_traits>
 
+namespace remote {
+
 /// The one way a window part fetches in the background. The work runs on a worker of the
 /// shared pool, on a clone of the connection made beforehand on the GUI thread, and returns
 /// a value (a table, a record, a text …) without touching any widget or data set. `done`
@@ -127,3 +129,5 @@ private:
     quint64 m_newest = 0;
     int m_running = 0;
 };
+
+} // namespace remote

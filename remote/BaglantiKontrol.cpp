@@ -6,6 +6,9 @@
 
 #include <QThread>
 
+using namespace platform;
+using namespace remote;
+
 namespace {
 
 constexpr int MaxAttempts = 11;

@@ -4,6 +4,8 @@
 
 #include <bit>
 
+namespace remote {
+
 static_assert(std::endian::native == std::endian::little,
               "the wire format is little-endian and copied as is");
 
@@ -36,3 +38,5 @@ void ByteReader::fail(const QString& what)
 {
     throw RemoteError(RemoteError::Kind::Protocol, QStringLiteral("Protokol hatası: ") + what);
 }
+
+} // namespace remote

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace remote {
+
 /// Bounds-checked reading of little-endian values from a received message. Reading past the
 /// end raises a protocol error, so a truncated or forged message can never read outside it.
 class ByteReader
@@ -44,3 +46,5 @@ private:
     QByteArrayView m_data;
     qsizetype m_pos = 0;
 };
+
+} // namespace remote

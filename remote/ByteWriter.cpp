@@ -1,5 +1,7 @@
 #include "ByteWriter.h"
 
+namespace remote {
+
 void ByteWriter::shortString(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8().left(0xFFFF);
@@ -17,3 +19,5 @@ void ByteWriter::longBytes(QByteArrayView v)
     u32(static_cast<std::uint32_t>(v.size()));
     bytes(v);
 }
+
+} // namespace remote

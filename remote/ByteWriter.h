@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace remote {
+
 /// Appends little-endian values to a message being built.
 class ByteWriter
 {
@@ -28,3 +30,5 @@ public:
 private:
     QByteArray& m_out;
 };
+
+} // namespace remote

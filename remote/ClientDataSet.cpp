@@ -5,6 +5,10 @@
 
 #include <QLocale>
 
+using namespace platform;
+
+namespace remote {
+
 namespace {
 
 [[noreturn]] void fail(const QString& text)
@@ -358,3 +362,5 @@ void ClientDataSet::setCurrentValue(int column, const QVariant& value)
         fail(QStringLiteral("Veri kümesi düzenleme kipinde değil"));
     m_editBuffer.insert(column, value);
 }
+
+} // namespace remote

@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <optional>
 
+namespace remote {
+
 /// An in-memory table filled whole from a record set or a data packet, with a cursor,
 /// record editing and display formats per column. Views watch it through its signals;
 /// between DisableControls and the matching EnableControls they hear nothing, and a single
@@ -124,3 +126,5 @@ private:
     int m_disableCount = 0;
     bool m_changedWhileDisabled = false;
 };
+
+} // namespace remote

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QDateTime>
 
+namespace remote {
+
 QString fieldTypeName(FieldType t)
 {
     switch (t) {
@@ -281,3 +283,5 @@ void DataColumn::assignBytes(int rows, QByteArray bytes, std::vector<Span> spans
     m_bytes = std::move(bytes);
     m_spans = std::move(spans);
 }
+
+} // namespace remote

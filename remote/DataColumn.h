@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace remote {
+
 /// One typed column of a table, stored column-wise so that large results are decoded with
 /// a few bulk copies and shown without per-cell objects. Text is kept as UTF-8 runs in one
 /// byte buffer and turned into a QString only when a cell is read.
@@ -93,3 +95,5 @@ private:
     QByteArray m_bytes;
     std::vector<Span> m_spans;
 };
+
+} // namespace remote

@@ -2,6 +2,8 @@
 
 #include "ClientDataSet.h"
 
+using namespace remote;
+
 void TutarBicimlendir(ClientDataSet& dataSet)
 {
     // One notification for all columns rather than one per column.

@@ -1,5 +1,7 @@
 #include "DataTable.h"
 
+namespace remote {
+
 DataTable::DataTable(std::vector<DataColumn> columns) : m_columns(std::move(columns)) {}
 
 int DataTable::indexOf(const QString& name) const
@@ -31,3 +33,5 @@ void DataTable::clearRows()
         c.clear();
     m_rows = 0;
 }
+
+} // namespace remote

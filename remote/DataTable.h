@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+namespace remote {
+
 /// A whole record set or data packet: named, typed columns of equal length. This is what
 /// the wire carries and what a client data set holds.
 class DataTable
@@ -32,3 +34,5 @@ private:
     std::vector<DataColumn> m_columns;
     int m_rows = 0; // row count of a table without columns
 };
+
+} // namespace remote

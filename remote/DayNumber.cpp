@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace remote {
+
 const QDate& DayNumber::epoch()
 {
     static const QDate base(1899, 12, 30);
@@ -30,3 +32,5 @@ QDateTime DayNumber::toDateTime(double dayNumber)
     const auto msecs = static_cast<int>(std::llround((dayNumber - whole) * 86400000.0));
     return QDateTime(toDate(whole), QTime::fromMSecsSinceStartOfDay(std::min(msecs, 86399999)));
 }
+
+} // namespace remote

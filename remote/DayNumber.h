@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QDateTime>
 
+namespace remote {
+
 /// Dates travel as day numbers: days since 30 December 1899, the time of day as the
 /// fraction. These helpers convert between that form and Qt's date types (local time).
 class DayNumber
@@ -16,3 +18,5 @@ public:
 private:
     static const QDate& epoch();
 };
+
+} // namespace remote

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace remote {
+
 namespace {
 
 struct Pattern
@@ -113,3 +115,5 @@ QString DisplayFormat::format(const QString& pattern, double value, const QLocal
         text.prepend(locale.negativeSign());
     return text;
 }
+
+} // namespace remote

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+namespace remote {
+
 /// Number display patterns of the "#,###,##0.00" kind: '0' a required digit, '#' an
 /// optional one, ',' anywhere in the whole part turns on thousands grouping, '.' marks the
 /// decimals. Separators come from the locale. Values are rounded on their 15 significant
@@ -13,3 +15,5 @@ class DisplayFormat
 public:
     static QString format(const QString& pattern, double value, const QLocale& locale = QLocale());
 };
+
+} // namespace remote

@@ -3,6 +3,8 @@
 #include "ClientDataSet.h"
 #include "DayNumber.h"
 
+namespace remote {
+
 QString Field::FieldName() const
 {
     return m_dataSet->Data().column(m_index).name();
@@ -87,3 +89,5 @@ void Field::SetValue(const QVariant& value)
 {
     m_dataSet->setCurrentValue(m_index, value);
 }
+
+} // namespace remote

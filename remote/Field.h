@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace remote {
+
 class ClientDataSet;
 
 /// A column of a client data set seen through its cursor: reads give the current record's
@@ -44,3 +46,5 @@ private:
     ClientDataSet* m_dataSet;
     int m_index;
 };
+
+} // namespace remote

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace remote {
+
 /// Column types of record sets and data packets, exactly as the server declares them.
 /// Float, Currency and Bcd are all held as doubles but stay distinguishable: the amount
 /// display format applies to Float columns only.
@@ -40,3 +42,5 @@ constexpr bool isKnownFieldType(std::uint8_t code)
 }
 
 QString fieldTypeName(FieldType t);
+
+} // namespace remote

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <limits>
 
+namespace remote {
+
 namespace {
 
 [[noreturn]] void fail(const QString& text)
@@ -127,3 +129,5 @@ void JsonRecordReader::field(const char* name, std::vector<TAcilisEkran>& value)
     d->fields = outer;
     value = std::move(screens);
 }
+
+} // namespace remote

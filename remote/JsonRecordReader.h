@@ -5,6 +5,8 @@
 #include <QByteArrayView>
 #include <memory>
 
+namespace remote {
+
 /// Reads a record from its wire form. The "type" must name the expected class; fields are
 /// found by their exact names, so a member "CARINO" is not the field "FCARINO". A field
 /// missing from the message keeps its default. Malformed text raises a protocol error.
@@ -38,3 +40,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+} // namespace remote

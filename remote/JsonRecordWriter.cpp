@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace remote {
+
 struct JsonRecordWriter::Impl
 {
     rapidjson::StringBuffer buffer;
@@ -78,3 +80,5 @@ void JsonRecordWriter::field(const char* name, std::vector<TAcilisEkran>& value)
     }
     d->writer.EndArray();
 }
+
+} // namespace remote

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <memory>
 
+namespace remote {
+
 /// Writes records in their wire form: {"type": unit.class, "id": n, "fields": {...}}, ids
 /// counted from 1 in writing order, nested records included.
 class JsonRecordWriter : public FieldVisitor
@@ -38,3 +40,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+} // namespace remote

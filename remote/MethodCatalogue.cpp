@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+namespace remote {
+
 QString MethodSignature::commandText() const
 {
     return QString::fromLatin1(MethodCatalogue::ServerClass) + u'.' + QString::fromLatin1(name);
@@ -290,3 +292,5 @@ const MethodSignature* MethodCatalogue::fromCommand(const QString& commandText)
         return nullptr;
     return find(commandText.mid(prefix.size()));
 }
+
+} // namespace remote

@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+namespace remote {
+
 /// One parameter of a remote method.
 struct MethodParam
 {
@@ -42,3 +44,5 @@ public:
     /// The method named by a command text "TServerMethods1.<Name>", or nullptr.
     static const MethodSignature* fromCommand(const QString& commandText);
 };
+
+} // namespace remote

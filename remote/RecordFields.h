@@ -5,6 +5,8 @@
 
 class TAcilisEkran;
 
+namespace remote {
+
 /// Walks the fields of a record in declared order; the JSON reader and writer implement it.
 /// Every record class lists its fields once (an X-macro list) and builds its properties and
 /// its `visit` from that one list, so the wire order cannot drift from the declaration.
@@ -35,4 +37,6 @@ private:                                                                        
 #define OK_RECORD_BODY(FIELDS)                                                               \
     FIELDS(OK_RECORD_PROPERTY)                                                               \
 public:                                                                                      \
-    void visit(FieldVisitor& visitor) { FIELDS(OK_RECORD_VISIT) }
+    void visit(remote::FieldVisitor& visitor) { FIELDS(OK_RECORD_VISIT) }
+
+} // namespace remote

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+namespace remote {
+
 /// An ordered list that owns its records: removing an element or dropping the list
 /// releases them.
 template <class T>
@@ -23,3 +25,5 @@ public:
 private:
     std::vector<std::unique_ptr<T>> m_items;
 };
+
+} // namespace remote

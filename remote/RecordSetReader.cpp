@@ -2,6 +2,10 @@
 
 #include "AppError.h"
 
+using namespace platform;
+
+namespace remote {
+
 bool RecordSetReader::Next()
 {
     if (m_row < m_table.rowCount())
@@ -16,3 +20,5 @@ QVariant RecordSetReader::Value(const QString& column) const
         throw AppError(QStringLiteral("%1 sütunu bulunamadı").arg(column));
     return Value(index);
 }
+
+} // namespace remote

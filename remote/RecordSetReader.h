@@ -4,6 +4,8 @@
 
 #include <QVariant>
 
+namespace remote {
+
 /// A record set as a call returns it: read forward row by row, or copied whole into a
 /// client data set. It reads the table its proxy keeps, so it is valid only as long as
 /// that result is.
@@ -26,3 +28,5 @@ private:
     const DataTable& m_table;
     int m_row = -1;
 };
+
+} // namespace remote

@@ -4,6 +4,8 @@
 
 #include <QTcpSocket>
 
+namespace remote {
+
 namespace {
 
 [[noreturn]] void connectionError(const QString& text)
@@ -183,3 +185,5 @@ void RemoteConnection::broken(const QString& what)
     Close();
     connectionError(QStringLiteral("%1: sunucu bağlantısı koptu: %2").arg(endpoint(), what));
 }
+
+} // namespace remote

@@ -7,6 +7,8 @@
 
 class QTcpSocket;
 
+namespace remote {
+
 /// The client's connection to the application server, with the settings of the connection
 /// component. Closed or open; opening connects and shakes hands, and any number of calls
 /// may then run one after another. It belongs to the thread that opens it: a worker makes
@@ -51,3 +53,5 @@ private:
 
     std::unique_ptr<QTcpSocket> m_socket;
 };
+
+} // namespace remote

@@ -2,9 +2,11 @@
 
 #include "AppError.h"
 
+namespace remote {
+
 /// An error of a remote call. The text is what the user sees: the server's own error text,
 /// the socket error of a failed connection, or a description of a malformed message.
-class RemoteError : public AppError
+class RemoteError : public platform::AppError
 {
 public:
     enum class Kind {
@@ -13,9 +15,11 @@ public:
         Protocol,   // a message was malformed or not what the protocol allows
     };
 
-    RemoteError(Kind kind, QString text) : AppError(std::move(text)), m_kind(kind) {}
+    RemoteError(Kind kind, QString text) : platform::AppError(std::move(text)), m_kind(kind) {}
     Kind kind() const { return m_kind; }
 
 private:
     Kind m_kind;
 };
+
+} // namespace remote

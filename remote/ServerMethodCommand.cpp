@@ -3,6 +3,10 @@
 #include "RemoteConnection.h"
 #include "RemoteError.h"
 
+using namespace platform;
+
+namespace remote {
+
 namespace {
 
 bool fits(WireTag declared, const WireValue& v)
@@ -84,3 +88,5 @@ void ServerMethodCommand::takeAnswer(std::vector<std::pair<int, WireValue>> valu
             protocolError(QStringLiteral("%1 yanıtında %2. değer eksik").arg(Text).arg(pos));
     }
 }
+
+} // namespace remote

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+namespace remote {
+
 class RemoteConnection;
 
 /// The prepared command of one remote method on one proxy. It keeps the values of its last
@@ -52,3 +54,5 @@ private:
     std::vector<WireValue> m_values;
     std::shared_ptr<void> m_returned;
 };
+
+} // namespace remote

@@ -2,6 +2,8 @@
 
 #include <QIODevice>
 
+namespace remote {
+
 std::optional<QByteArray> StreamRule::take(QIODevice* stream, qint64 announcedLength,
                                            const std::function<void()>& betweenBlocks)
 {
@@ -24,3 +26,5 @@ std::optional<QByteArray> StreamRule::take(QIODevice* stream, qint64 announcedLe
         return std::nullopt;
     return buffer;
 }
+
+} // namespace remote

@@ -6,6 +6,8 @@
 
 class QIODevice;
 
+namespace remote {
+
 /// Takes over a stream result (pictures, PDF documents, banners): copies it from position 0
 /// in 1024-byte reads until a read comes back short, and accepts the bytes only when their
 /// number equals the length the server announced. Announced length 0 means no content.
@@ -19,3 +21,5 @@ public:
     static std::optional<QByteArray> take(QIODevice* stream, qint64 announcedLength,
                                           const std::function<void()>& betweenBlocks = {});
 };
+
+} // namespace remote

@@ -4,6 +4,6 @@
 #include "RecordList.h"
 
 /// A list of opening screens that owns its elements.
-class TAcilisEkranlar : public RecordList<TAcilisEkran>
+class TAcilisEkranlar : public remote::RecordList<TAcilisEkran>
 {
 };

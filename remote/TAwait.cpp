@@ -7,6 +7,9 @@
 
 #include <exception>
 
+using namespace platform;
+using namespace remote;
+
 namespace {
 
 QString errorText(const std::exception_ptr& error)

@@ -4,6 +4,6 @@
 #include "RecordList.h"
 
 /// A list of cart lines that owns its elements.
-class TMobilSepetler : public RecordList<TMobilSepet>
+class TMobilSepetler : public remote::RecordList<TMobilSepet>
 {
 };

@@ -4,6 +4,6 @@
 #include "RecordList.h"
 
 /// A list of stock items that owns its elements.
-class TMobilStoklar : public RecordList<TMobilStok>
+class TMobilStoklar : public remote::RecordList<TMobilStok>
 {
 };

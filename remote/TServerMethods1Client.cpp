@@ -7,6 +7,9 @@
 
 #include <QBuffer>
 
+using namespace platform;
+using namespace remote;
+
 namespace {
 
 /// A record set result together with its reader, kept alive as one returned object.

@@ -14,7 +14,9 @@
 #include <QIODevice>
 #include <memory>
 
+namespace remote {
 class RemoteConnection;
+} // namespace remote
 
 /// Client proxy of the server class TServerMethods1: one operation per remote method, with
 /// the method's name, parameters and result.
@@ -28,24 +30,24 @@ class TServerMethods1Client
 {
 public:
     /// Raises when the connection is not open.
-    explicit TServerMethods1Client(RemoteConnection& connection);
+    explicit TServerMethods1Client(remote::RemoteConnection& connection);
     ~TServerMethods1Client();
     TServerMethods1Client(const TServerMethods1Client&) = delete;
     TServerMethods1Client& operator=(const TServerMethods1Client&) = delete;
 
     /// Calls a method by name with its input parameters in declared order; the generic
     /// path under every operation below.
-    ServerMethodCommand& Invoke(const QString& method, std::vector<WireValue> inputs);
+    remote::ServerMethodCommand& Invoke(const QString& method, std::vector<remote::WireValue> inputs);
     /// The prepared command of a method, or nullptr before its first call.
-    ServerMethodCommand* Command(const QString& method) const;
+    remote::ServerMethodCommand* Command(const QString& method) const;
     int PreparedCommandCount() const { return static_cast<int>(m_commands.size()); }
 
     TSonucBilgisi* BuyukGetir(const QString& idsi);
-    DataTable StokAraGetir(const QString& kod, std::unique_ptr<TSonucBilgisi> bilgi);
-    DataTable YenilerVer2(int carino);
-    DataTable KampanyaliVer2(int cario, int satici);
+    remote::DataTable StokAraGetir(const QString& kod, std::unique_ptr<TSonucBilgisi> bilgi);
+    remote::DataTable YenilerVer2(int carino);
+    remote::DataTable KampanyaliVer2(int cario, int satici);
     QIODevice* ResimVer5(int stokno, qint64& boy);
-    DataTable SepetVer2(int carino);
+    remote::DataTable SepetVer2(int carino);
     int SepetEkle2(std::unique_ptr<TSonucBilgisi> bilgim, int carino, int stokno,
                    const QString& barkod, const QString& stokadi, double miktar, double kdv,
                    double fiyat, double ind1, int verenid, int k, double ind2, double ind3,
@@ -57,21 +59,21 @@ public:
     int SepetSatirSil(std::unique_ptr<TSonucBilgisi> bilgi, int satirno, const QString& aciklamam);
     int SepetHepsiniSil(std::unique_ptr<TSonucBilgisi> bilgi);
     void SepetSecimGuncelle(int sirano, int secim);
-    RecordSetReader& TeslimVer();
-    RecordSetReader& KargoVer();
-    RecordSetReader& KargolarVer(int gn);
+    remote::RecordSetReader& TeslimVer();
+    remote::RecordSetReader& KargoVer();
+    remote::RecordSetReader& KargolarVer(int gn);
     bool SiparisKaydet(std::unique_ptr<TSonucBilgisi> BB, int _carino, int _teslim, int _kargo,
                        const QString& _aciklama, int _verenid, int _kargoyeni);
-    RecordSetReader& CariEkstreVer(int carino);
-    RecordSetReader& OncekiSiparisler(int carino);
-    RecordSetReader& SiparisAyrintisi2(int carino, int idnosu);
+    remote::RecordSetReader& CariEkstreVer(int carino);
+    remote::RecordSetReader& OncekiSiparisler(int carino);
+    remote::RecordSetReader& SiparisAyrintisi2(int carino, int idnosu);
     TSiparisDipAyrinti* SiparisAytintisiDip(int carino, int siranosu);
-    RecordSetReader& FaturaGetir(int carino, int idnosu);
-    RecordSetReader& FaturaAltGetir(int idnosu);
-    RecordSetReader& Tahsilat(int idnosu);
+    remote::RecordSetReader& FaturaGetir(int carino, int idnosu);
+    remote::RecordSetReader& FaturaAltGetir(int idnosu);
+    remote::RecordSetReader& Tahsilat(int idnosu);
     int SanalposSiranoVer(int idnosu);
     QIODevice* SAnalPosPdfVer(int sirano, qint64& boy);
-    RecordSetReader& BakiyelerVer2(int carino);
+    remote::RecordSetReader& BakiyelerVer2(int carino);
     int BakiyeDuzenle(std::unique_ptr<TSonucBilgisi> k, int stokno, int sepetsirano,
                       int siparissirano, double Adet, double Bakiye, const QString& barkod);
     int BakiyeDegistir(std::unique_ptr<TSonucBilgisi> k, int stokno, int sepetsirano,
@@ -79,14 +81,14 @@ public:
     int BakiyeFiyatDegistir(std::unique_ptr<TSonucBilgisi> k, int stokno, int sepetsirano,
                             int siparissirano, double Adet, double Bakiye, const QString& barkod,
                             double fiyat, double ind);
-    RecordSetReader& TumSiparislerVer(int carino, int stokno);
-    DataTable StokHareketVer(int carino, int stokno);
-    RecordSetReader& RaporAlinanSiparisler(std::unique_ptr<TSonucBilgisi> bilgi, double tarih1,
+    remote::RecordSetReader& TumSiparislerVer(int carino, int stokno);
+    remote::DataTable StokHareketVer(int carino, int stokno);
+    remote::RecordSetReader& RaporAlinanSiparisler(std::unique_ptr<TSonucBilgisi> bilgi, double tarih1,
                                            double tarih2);
-    RecordSetReader& RaporEnCokSatilanStoklar(std::unique_ptr<TSonucBilgisi> bilgi, double tarih1,
+    remote::RecordSetReader& RaporEnCokSatilanStoklar(std::unique_ptr<TSonucBilgisi> bilgi, double tarih1,
                                               double tarih2);
-    RecordSetReader& CariAra(std::unique_ptr<TSonucBilgisi> bil, const QString& aranan);
-    RecordSetReader& CariSepetVer(std::unique_ptr<TSonucBilgisi> bil, int n);
+    remote::RecordSetReader& CariAra(std::unique_ptr<TSonucBilgisi> bil, const QString& aranan);
+    remote::RecordSetReader& CariSepetVer(std::unique_ptr<TSonucBilgisi> bil, int n);
     int SepetSayisi(std::unique_ptr<TSonucBilgisi> bil);
     TTusSonuclari* TusSonuclariVer(std::unique_ptr<TSonucBilgisi> bil);
     QIODevice* RaporGetir(int raporno, int bolum, int idno, int carino, const QString& saticiadi,
@@ -96,7 +98,7 @@ public:
     QIODevice* BannerResimVer(qint64& size);
     QIODevice* BannerResimVer2(qint64& size);
     QIODevice* BannerResimVer3(qint64& size);
-    RecordSetReader& BalonGetir(std::unique_ptr<TSonucBilgisi> bil);
+    remote::RecordSetReader& BalonGetir(std::unique_ptr<TSonucBilgisi> bil);
     int AcilisReklamAdet();
     TAcilisEkran* AcilisREklamVer(int sira);
     QString CariDurumVer(int carino);
@@ -116,11 +118,11 @@ public:
                              const QString& mail, const QString& kargoambar, const QString& konu);
 
 private:
-    static WireValue record(std::unique_ptr<TSonucBilgisi> record);
-    template <class T> T* keepRecord(ServerMethodCommand& command);
-    RecordSetReader& keepReader(ServerMethodCommand& command);
-    QIODevice* keepStream(ServerMethodCommand& command, qint64& length);
+    static remote::WireValue record(std::unique_ptr<TSonucBilgisi> record);
+    template <class T> T* keepRecord(remote::ServerMethodCommand& command);
+    remote::RecordSetReader& keepReader(remote::ServerMethodCommand& command);
+    QIODevice* keepStream(remote::ServerMethodCommand& command, qint64& length);
 
-    RemoteConnection& m_connection;
-    QHash<QString, std::shared_ptr<ServerMethodCommand>> m_commands;
+    remote::RemoteConnection& m_connection;
+    QHash<QString, std::shared_ptr<remote::ServerMethodCommand>> m_commands;
 };

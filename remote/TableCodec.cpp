@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+namespace remote {
+
 namespace {
 
 template <class T>
@@ -159,3 +161,5 @@ qsizetype TableCodec::sizeHint(const DataTable& table)
         size += 16 + c.name().size() + c.rowCount() * 8 + c.bytes().size();
     return size;
 }
+
+} // namespace remote

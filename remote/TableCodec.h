@@ -2,6 +2,8 @@
 
 #include "DataTable.h"
 
+namespace remote {
+
 class ByteReader;
 class ByteWriter;
 
@@ -16,3 +18,5 @@ public:
     /// Roughly the number of bytes `write` produces, for reserving the buffer.
     static qsizetype sizeHint(const DataTable& table);
 };
+
+} // namespace remote

@@ -2,6 +2,8 @@
 
 #include <QThreadPool>
 
+namespace remote {
+
 namespace {
 
 QThreadPool& pool()
@@ -25,3 +27,5 @@ bool TaskPool::waitForDone(int msecs)
 {
     return pool().waitForDone(msecs);
 }
+
+} // namespace remote

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace remote {
+
 namespace {
 
 constexpr std::uint8_t MoreFlag = 1;
@@ -212,3 +214,5 @@ WireValue WireCodec::readValue(ByteReader& in)
     }
     ByteReader::fail(QStringLiteral("bilinmeyen değer türü %1").arg(tag));
 }
+
+} // namespace remote

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace remote {
+
 /// The messages of the client–server protocol and their binary form (docs/protocol.md).
 /// A message travels as one or more frames: a 6-byte header (body length, kind, flags)
 /// followed by the body; flag bit 0 says that another frame of the same message follows.
@@ -83,3 +85,5 @@ public:
     static void writeValue(class ByteWriter& out, const WireValue& value);
     static WireValue readValue(class ByteReader& in);
 };
+
+} // namespace remote

@@ -2,6 +2,8 @@
 
 #include "RemoteError.h"
 
+namespace remote {
+
 QString wireTagName(WireTag tag)
 {
     switch (tag) {
@@ -91,3 +93,5 @@ WireTag WireValue::outTag() const
     expect(WireTag::Out);
     return static_cast<WireTag>(std::get<std::int32_t>(m_value));
 }
+
+} // namespace remote

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <variant>
 
+namespace remote {
+
 /// Type tags of values on the wire.
 enum class WireTag : std::uint8_t {
     Null = 0,
@@ -67,3 +69,5 @@ private:
 };
 
 QString wireTagName(WireTag tag);
+
+} // namespace remote

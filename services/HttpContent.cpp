@@ -5,6 +5,8 @@
 #include <optional>
 #include <zlib.h>
 
+using namespace platform;
+
 namespace {
 
 /// Window-bits choices of zlib: gzip wrapper, zlib wrapper, raw deflate.

@@ -22,6 +22,9 @@
 #include <QVBoxLayout>
 #include <climits>
 
+using namespace platform;
+using namespace ui;
+
 namespace {
 
 constexpr int TimeoutMs = 60000;

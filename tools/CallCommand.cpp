@@ -11,6 +11,9 @@
 
 #include <QJsonDocument>
 
+using namespace platform;
+using namespace remote;
+
 namespace {
 
 const char* const Usage =

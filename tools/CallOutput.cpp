@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+using namespace remote;
+
 namespace {
 
 QJsonValue cell(const DataColumn& c, int row)

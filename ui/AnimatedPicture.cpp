@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QMovie>
 
+namespace ui {
+
 AnimatedPicture::AnimatedPicture(QWidget* parent) : PictureBox(parent)
 {
     setCenter(true);
@@ -74,3 +76,5 @@ void AnimatedPicture::showFrame()
 {
     setPicture(m_movie->currentImage());
 }
+
+} // namespace ui

@@ -7,6 +7,8 @@
 class QBuffer;
 class QMovie;
 
+namespace ui {
+
 /// An animated picture (GIF) shown from bytes or a resource: banners and busy animations.
 /// Centred, stretched to its area or sizing its height to the picture; the animation runs
 /// on its own timer while switched on.
@@ -40,3 +42,5 @@ private:
     bool m_animate = true;
     bool m_autoHeight = false;
 };
+
+} // namespace ui

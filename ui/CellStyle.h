@@ -4,6 +4,8 @@
 #include <QFont>
 #include <optional>
 
+namespace ui {
+
 /// Colours and font of one kind of grid cell (content, odd row, header, selection ...).
 struct CellStyle
 {
@@ -13,3 +15,5 @@ struct CellStyle
 
     bool isSet() const { return background.isValid(); }
 };
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace ui {
+
 std::optional<QList<int>> ColumnWidths::weighted(const QList<int>& weights, int gridWidth)
 {
     long long sum = 0;
@@ -15,3 +17,5 @@ std::optional<QList<int>> ColumnWidths::weighted(const QList<int>& weights, int 
         widths << static_cast<int>(std::max(0, w) * unit);
     return widths;
 }
+
+} // namespace ui

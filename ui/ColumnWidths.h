@@ -3,6 +3,8 @@
 #include <QList>
 #include <optional>
 
+namespace ui {
+
 /// The weighted-width rule of the main window's and the detail windows' grids.
 class ColumnWidths
 {
@@ -17,3 +19,5 @@ public:
     /// zero widths rather than negative ones.
     static std::optional<QList<int>> weighted(const QList<int>& weights, int gridWidth);
 };
+
+} // namespace ui

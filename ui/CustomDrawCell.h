@@ -9,6 +9,8 @@
 
 class QPainter;
 
+namespace ui {
+
 /// What a custom-draw callback receives for one cell. The background, font and text colour
 /// the grid has prepared (selection or alternating row style) are in `style` and `font`;
 /// the callback sets `done` when it has drawn the cell, and the grid then draws nothing
@@ -27,3 +29,5 @@ struct CustomDrawCell
 };
 
 using CustomDrawFunction = std::function<void(CustomDrawCell&)>;
+
+} // namespace ui

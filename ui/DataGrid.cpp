@@ -21,6 +21,10 @@
 #include <QScreen>
 #include <QScrollBar>
 
+using namespace remote;
+
+namespace ui {
+
 namespace {
 
 constexpr int defaultRowHeight = 24;
@@ -899,3 +903,5 @@ QTableView* DataGrid::view() const
 {
     return m_view;
 }
+
+} // namespace ui

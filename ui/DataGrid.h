@@ -11,7 +11,16 @@
 #include <QTimer>
 #include <QWidget>
 
+class QMenu;
+class QScrollBar;
+class QTableView;
+
+namespace remote {
 class ClientDataSet;
+} // namespace remote
+
+namespace ui {
+
 class DataSetModel;
 class GridCellDelegate;
 class GridFilterBar;
@@ -21,9 +30,6 @@ class GridIndicator;
 class GridProxy;
 class GridTableView;
 class HeaderFilterPopup;
-class QMenu;
-class QScrollBar;
-class QTableView;
 
 /// The data grid every screen uses: one client data set shown through declared columns,
 /// read-only with whole-row focus, sortable by header click, filtered by header filter
@@ -57,8 +63,8 @@ public:
 
     // The data set.
     /// Binds and attaches a data set (nullptr unbinds).
-    void setDataSet(ClientDataSet* dataSet);
-    ClientDataSet* dataSet() const { return m_dataSet; }
+    void setDataSet(remote::ClientDataSet* dataSet);
+    remote::ClientDataSet* dataSet() const { return m_dataSet; }
     /// Shows nothing and accepts no clicks until attachDataSet; the binding is kept.
     void detachDataSet();
     void attachDataSet();
@@ -212,7 +218,7 @@ private:
     QPointer<QMenu> m_popupMenu;
     GridPaintOptions m_paint;
 
-    QPointer<ClientDataSet> m_dataSet;
+    QPointer<remote::ClientDataSet> m_dataSet;
     bool m_attached = false;
     QList<GridSummary> m_footerSummaries;
     bool m_footerVisible = true;
@@ -231,3 +237,5 @@ private:
     int m_focusColumn = 0;
     QTimer m_footerTimer;
 };
+
+} // namespace ui

@@ -3,6 +3,10 @@
 #include "ClientDataSet.h"
 #include "GridRole.h"
 
+using namespace remote;
+
+namespace ui {
+
 namespace {
 
 constexpr int pictureCacheBytes = 64 * 1024 * 1024;
@@ -250,3 +254,5 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
     return m_columns[index.column()].focusable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
                                                : Qt::ItemIsEnabled;
 }
+
+} // namespace ui

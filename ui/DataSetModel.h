@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <vector>
 
+namespace ui {
+
 /// Shows a client data set as a table of declared grid columns. Cells are read from the
 /// data set when asked for, never copied; only decoded pictures are kept in a small cache.
 /// Without a data set (detached) the model has no rows.
@@ -31,8 +33,8 @@ public:
     int columnIndex(const QString& key) const;
 
     /// Binds the data set (nullptr detaches). The model follows the data set's signals.
-    void setDataSet(ClientDataSet* dataSet);
-    ClientDataSet* dataSet() const { return m_dataSet; }
+    void setDataSet(remote::ClientDataSet* dataSet);
+    remote::ClientDataSet* dataSet() const { return m_dataSet; }
     /// The data-set field behind a column, or -1 (drawn column, field missing, detached).
     int fieldOf(int column) const;
 
@@ -67,10 +69,12 @@ private:
     QVariant decoration(int row, int column) const;
 
     QList<GridColumn> m_columns;
-    QPointer<ClientDataSet> m_dataSet;
+    QPointer<remote::ClientDataSet> m_dataSet;
     std::vector<int> m_fields;
     int m_rowCount = 0;
     int m_removedRow = -1; // a row the data set has already dropped while views are told
     ImageList m_images;
     mutable QCache<qint64, QImage> m_pictures;
 };
+
+} // namespace ui

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace ui {
+
 namespace {
 
 void showBox(QMessageBox::Icon icon, const QString& text, QWidget* parent)
@@ -34,3 +36,5 @@ void DialogPresenter::showError(const QString& text)
 {
     showBox(QMessageBox::Critical, text, m_mainWindow);
 }
+
+} // namespace ui

@@ -5,10 +5,12 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace ui {
+
 /// The program's presenter of messages: the message dialog `MesajGoster`, the plain
 /// one-button message box, and the standard display of errors nobody caught. The program
 /// installs one at start with its main window, over which the dialogs are centred.
-class DialogPresenter : public MessagePresenter
+class DialogPresenter : public platform::MessagePresenter
 {
 public:
     explicit DialogPresenter(QWidget* mainWindow = nullptr) : m_mainWindow(mainWindow) {}
@@ -23,3 +25,5 @@ public:
 private:
     QPointer<QWidget> m_mainWindow;
 };
+
+} // namespace ui

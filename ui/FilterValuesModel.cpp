@@ -1,5 +1,7 @@
 #include "FilterValuesModel.h"
 
+namespace ui {
+
 void FilterValuesModel::setValues(const QStringList& values,
                                   const std::optional<QSet<QString>>& checked)
 {
@@ -83,3 +85,5 @@ Qt::ItemFlags FilterValuesModel::flags(const QModelIndex& index) const
 {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::NoItemFlags;
 }
+
+} // namespace ui

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace ui {
+
 /// The check list of a header filter: a column's distinct values, each checked when rows
 /// with it are shown. The empty text is listed as "(Boş)".
 class FilterValuesModel : public QAbstractListModel
@@ -38,3 +40,5 @@ private:
     std::vector<char> m_checked;
     int m_checkedCount = 0;
 };
+
+} // namespace ui

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace ui {
+
 namespace {
 
 constexpr int padding = 4;
@@ -247,3 +249,5 @@ QSize GridCellDelegate::sizeHint(const QStyleOptionViewItem& option,
     }
     return {width + 2 * padding + 2, metrics.height() + 2};
 }
+
+} // namespace ui

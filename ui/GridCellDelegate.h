@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+namespace ui {
+
 class GridProxy;
 struct GridPaintOptions;
 struct CellStyle;
@@ -44,3 +46,5 @@ private:
     const GridProxy* m_proxy;
     const GridPaintOptions* m_options;
 };
+
+} // namespace ui

@@ -4,6 +4,8 @@
 #include <QString>
 #include <Qt>
 
+namespace ui {
+
 /// How a grid cell shows its value.
 enum class CellKind
 {
@@ -41,3 +43,5 @@ struct GridColumn
     QString key() const { return fieldName.isEmpty() ? caption : fieldName; }
     QString headerText() const { return caption.isEmpty() ? fieldName : caption; }
 };
+
+} // namespace ui

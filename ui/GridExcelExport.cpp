@@ -15,6 +15,11 @@
 #include <QTableView>
 #include <xlsxwriter.h>
 
+using namespace platform;
+using namespace remote;
+
+namespace ui {
+
 namespace {
 
 constexpr int maxTextLength = 32767; // Excel's limit for one cell
@@ -291,3 +296,5 @@ QString GridExcelExport::withXlsxSuffix(const QString& path)
         return path + QLatin1Char('x');
     return path + QLatin1Char('.') + suffix;
 }
+
+} // namespace ui

@@ -2,8 +2,11 @@
 
 #include <QString>
 
-class DataGrid;
 class QWidget;
+
+namespace ui {
+
+class DataGrid;
 
 /// Saves a grid as an Excel workbook (.xlsx): the header captions, then every row the
 /// filters let through in the grid's order with all groups expanded (group rows and group
@@ -25,3 +28,5 @@ public:
     /// The path with the extension a workbook of the current Excel format needs.
     static QString withXlsxSuffix(const QString& path);
 };
+
+} // namespace ui

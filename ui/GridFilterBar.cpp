@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace ui {
+
 GridFilterBar::GridFilterBar(QWidget* parent) : QWidget(parent), m_label(new QLabel)
 {
     setObjectName(QStringLiteral("GridFilterBar"));
@@ -29,3 +31,5 @@ QString GridFilterBar::description() const
 {
     return m_label->text();
 }
+
+} // namespace ui

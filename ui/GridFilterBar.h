@@ -4,6 +4,8 @@
 
 class QLabel;
 
+namespace ui {
+
 /// The strip under a filtered grid: what the header filters keep, and a button that
 /// clears them all.
 class GridFilterBar : public QWidget
@@ -22,3 +24,5 @@ signals:
 private:
     QLabel* m_label;
 };
+
+} // namespace ui

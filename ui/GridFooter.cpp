@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTableView>
 
+namespace ui {
+
 namespace {
 
 constexpr int linePadding = 8;
@@ -95,3 +97,5 @@ QFont GridFooter::fittingFont(const QString& text, int width) const
         f.setPointSizeF(f.pointSizeF() * scale);
     return f;
 }
+
+} // namespace ui

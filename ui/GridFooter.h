@@ -4,6 +4,9 @@
 #include <QWidget>
 
 class QTableView;
+
+namespace ui {
+
 class DataSetModel;
 
 /// The footer row under a grid: each column's summaries, placed under the column and
@@ -36,3 +39,5 @@ private:
     QHash<int, QString> m_texts;
     QHash<int, Qt::Alignment> m_alignments;
 };
+
+} // namespace ui

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace ui {
+
 namespace {
 
 constexpr int buttonWidth = 16;
@@ -185,3 +187,5 @@ void GridHeader::mouseReleaseEvent(QMouseEvent* event)
     }
     QHeaderView::mouseReleaseEvent(event);
 }
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+namespace ui {
+
 class GridProxy;
 struct GridPaintOptions;
 
@@ -48,3 +50,5 @@ private:
     int m_hovered = -1; // filter buttons show on the hovered column and on filtered ones
     int m_height = 0;
 };
+
+} // namespace ui

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace ui {
+
 GridIndicator::GridIndicator(const GridPaintOptions* options, QWidget* parent)
     : QHeaderView(Qt::Vertical, parent), m_options(options)
 {
@@ -43,3 +45,5 @@ void GridIndicator::paintSection(QPainter* p, const QRect& rect, int logicalInde
     p->fillPath(mark, style.isSet() ? style.text : palette().color(QPalette::ButtonText));
     p->restore();
 }
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+namespace ui {
+
 struct GridPaintOptions;
 
 /// The row indicator: a narrow strip left of the rows in the indicator style, marking the
@@ -24,3 +26,5 @@ private:
     const GridPaintOptions* m_options;
     int m_width = 12;
 };
+
+} // namespace ui

@@ -1,6 +1,11 @@
 #pragma once
 
+namespace remote {
 class ClientDataSet;
+} // namespace remote
+
+namespace ui {
+
 class DataGrid;
 class TabSheet;
 
@@ -10,5 +15,7 @@ struct GridPage
 {
     TabSheet* sheet = nullptr;
     DataGrid* grid = nullptr;
-    ClientDataSet* data = nullptr;
+    remote::ClientDataSet* data = nullptr;
 };
+
+} // namespace ui

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QHash>
 
+namespace ui {
+
 /// How a grid paints its cells; owned by the grid, read by its delegate and headers.
 struct GridPaintOptions
 {
@@ -15,3 +17,5 @@ struct GridPaintOptions
     bool focusRect = false;
     QHash<int, CustomDrawFunction> customDraw; // by column
 };
+
+} // namespace ui

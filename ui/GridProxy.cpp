@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace ui {
+
 GridProxy::GridProxy(QObject* parent) : QAbstractProxyModel(parent) {}
 
 void GridProxy::setSourceModel(QAbstractItemModel* source)
@@ -480,3 +482,5 @@ void GridProxy::onDataChanged(const QModelIndex& topLeft, const QModelIndex& bot
             emit dataChanged(index(footer, 0), index(footer, columnCount() - 1));
     }
 }
+
+} // namespace ui

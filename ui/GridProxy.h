@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace ui {
+
 class DataSetModel;
 
 /// The grid's view of a DataSetModel: rows sorted by one column, filtered by the header
@@ -143,3 +145,5 @@ private:
     std::pair<int, int> m_removing{-1, -1};
     mutable QHash<qint64, QString> m_footerTexts;
 };
+
+} // namespace ui

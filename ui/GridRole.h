@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+namespace ui {
+
 /// Item data roles the grid's models offer besides Qt's own.
 enum GridRole
 {
@@ -10,3 +12,5 @@ enum GridRole
     FilterTextRole,                  // the text header filters and grouping compare
     RowKindRole,                     // GridProxy::RowKind of a grid row
 };
+
+} // namespace ui

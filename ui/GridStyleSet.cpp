@@ -1,5 +1,7 @@
 #include "GridStyleSet.h"
 
+namespace ui {
+
 namespace {
 
 QFont headerFont()
@@ -70,3 +72,5 @@ GridStyleSet GridStyleSet::skin(const QString& name)
     s.indicator = cell(QColor(188, 199, 216), QColor(30, 42, 66));
     return s;
 }
+
+} // namespace ui

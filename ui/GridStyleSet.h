@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace ui {
+
 /// The styles one grid paints with: content, alternating rows, header, selection and row
 /// indicator. An unset odd or even style falls back to the content style.
 struct GridStyleSet
@@ -30,3 +32,5 @@ struct GridStyleSet
     /// shared styles with white odd rows.
     static GridStyleSet skin(const QString& name);
 };
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace ui {
+
 /// What a footer or group footer shows under a column.
 enum class SummaryKind
 {
@@ -17,3 +19,5 @@ struct GridSummary
     QString column{};
     SummaryKind kind = SummaryKind::Count;
 };
+
+} // namespace ui

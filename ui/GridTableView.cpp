@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+namespace ui {
+
 GridTableView::GridTableView(QWidget* parent) : QTableView(parent)
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -58,3 +60,5 @@ void GridTableView::mousePressEvent(QMouseEvent* event)
     }
     QTableView::mousePressEvent(event);
 }
+
+} // namespace ui

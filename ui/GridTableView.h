@@ -2,6 +2,8 @@
 
 #include <QTableView>
 
+namespace ui {
+
 /// The table inside a DataGrid. It turns typing into incremental-search requests and
 /// clicks and keys on group rows into expand/collapse requests; the grid decides.
 class GridTableView : public QTableView
@@ -32,3 +34,5 @@ protected:
 private:
     bool isGroupHeader(const QModelIndex& index) const;
 };
+
+} // namespace ui

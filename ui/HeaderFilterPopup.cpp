@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 
+namespace ui {
+
 HeaderFilterPopup::HeaderFilterPopup(QWidget* parent)
     : QFrame(parent, Qt::Popup), m_values(new FilterValuesModel(this)),
       m_search(new QSortFilterProxyModel(this)), m_all(new QCheckBox(QStringLiteral("(Tümü)"))),
@@ -75,3 +77,5 @@ void HeaderFilterPopup::accept()
     emit applied(everything ? std::nullopt : std::optional(m_values->checkedValues()));
     close();
 }
+
+} // namespace ui

@@ -4,12 +4,15 @@
 #include <QSet>
 #include <optional>
 
-class FilterValuesModel;
 class QCheckBox;
 class QLineEdit;
 class QListView;
 class QPushButton;
 class QSortFilterProxyModel;
+
+namespace ui {
+
+class FilterValuesModel;
 
 /// The drop-down of a header filter button: the column's distinct values with check boxes,
 /// "(Tümü)" to check or clear them all, a search box for long lists, "Tamam" and "Vazgeç".
@@ -40,3 +43,5 @@ private:
     QListView* m_list;
     QPushButton* m_ok;
 };
+
+} // namespace ui

@@ -1,5 +1,7 @@
 #include "ImageList.h"
 
+namespace ui {
+
 void ImageList::set(int index, const QPixmap& picture)
 {
     if (index < 0)
@@ -13,3 +15,5 @@ QPixmap ImageList::at(int index) const
 {
     return index >= 0 && index < m_pictures.size() ? m_pictures[index] : QPixmap();
 }
+
+} // namespace ui

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QPixmap>
 
+namespace ui {
+
 /// An indexed list of small pictures (icons of grid cells, tab pictures). Indexes may have
 /// gaps; an index without a picture gives a null pixmap.
 class ImageList
@@ -15,3 +17,5 @@ public:
 private:
     QList<QPixmap> m_pictures;
 };
+
+} // namespace ui

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <algorithm>
 
+namespace ui {
+
 int IncrementalSearch::find(const TextOf& textOf, int rowCount, int start, const QString& typed)
 {
     if (typed.isEmpty() || rowCount <= 0)
@@ -18,3 +20,5 @@ int IncrementalSearch::find(const TextOf& textOf, int rowCount, int start, const
     }
     return -1;
 }
+
+} // namespace ui

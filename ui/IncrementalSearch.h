@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+namespace ui {
+
 /// Finding the row that incremental search moves the focus to.
 class IncrementalSearch
 {
@@ -14,3 +16,5 @@ public:
     /// row matches or `typed` is empty.
     static int find(const TextOf& textOf, int rowCount, int start, const QString& typed);
 };
+
+} // namespace ui

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QStyle>
 
+namespace ui {
+
 namespace {
 
 constexpr int buttonCount = 11;
@@ -192,3 +194,5 @@ void MesajDialog::reject()
 {
     done(MessageResult::Cancel); // the close box
 }
+
+} // namespace ui

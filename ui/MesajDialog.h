@@ -7,6 +7,8 @@
 class QLabel;
 class QPushButton;
 
+namespace ui {
+
 /// The program's message dialog: the kind's icon and caption, the text, and the buttons of
 /// the set in number order with Turkish captions. Enter presses OK, else Yes, else Retry;
 /// Escape presses Cancel, else No, else OK; the default button comes first in the tab
@@ -58,3 +60,5 @@ private:
     const QWidget* m_mainWindow;
     std::uint8_t m_kind;
 };
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include "MessagePresenter.h"
 
+using namespace platform;
+
 int MesajGoster(const QString& text, std::uint8_t kind, std::uint16_t buttons,
                 std::uint8_t defaultButton)
 {

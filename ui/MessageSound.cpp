@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+namespace ui {
+
 namespace {
 
 /// The platform has one beep where Windows has a sound per message type.
@@ -31,3 +33,5 @@ MessageSound& MessageSound::current()
     static Beep beep;
     return installed ? *installed : beep;
 }
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace ui {
+
 /// The seam of the message sounds. The dialog asks for the system sound of a message type
 /// (48 exclamation, 16 critical stop, 64 asterisk, 32 question); the standard sound is the
 /// platform beep, tests install a recorder.
@@ -17,3 +19,5 @@ public:
     static void install(MessageSound* sound);
     static MessageSound& current();
 };
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace ui {
+
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setPicture(const QImage& picture)
@@ -61,3 +63,5 @@ void PictureBox::paintEvent(QPaintEvent*)
     p.drawImage(placement(m_picture.size(), rect(), m_stretch, m_proportional, m_center),
                 m_picture);
 }
+
+} // namespace ui

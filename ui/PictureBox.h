@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace ui {
+
 /// A picture control: shows one picture stretched to its area or at its own size, keeping
 /// its proportions or not, centred or at the top left, on its own background or
 /// transparently over what lies below it.
@@ -44,3 +46,5 @@ private:
     bool m_center = false;
     bool m_transparent = false;
 };
+
+} // namespace ui

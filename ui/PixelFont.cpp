@@ -1,5 +1,7 @@
 #include "PixelFont.h"
 
+namespace ui {
+
 QFont pixelFont(const QString& family, int pixels, bool bold)
 {
     QFont font(family);
@@ -7,3 +9,5 @@ QFont pixelFont(const QString& family, int pixels, bool bold)
     font.setBold(bold);
     return font;
 }
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include "ClientDataSet.h"
 
+namespace ui {
+
 bool RowValues::isValid() const
 {
     return m_dataSet && m_row >= 0 && m_row < m_dataSet->RecordCount();
@@ -35,3 +37,5 @@ QString RowValues::displayText(const QString& fieldName) const
     const int field = fieldIndex(fieldName);
     return field < 0 ? QString() : m_dataSet->displayText(m_row, field);
 }
+
+} // namespace ui

@@ -3,7 +3,11 @@
 #include <QString>
 #include <QVariant>
 
+namespace remote {
 class ClientDataSet;
+} // namespace remote
+
+namespace ui {
 
 /// The values of one data-set row as a grid row shows them, independent of the data set's
 /// cursor. Custom-draw callbacks and double-click handlers read their row through it.
@@ -11,7 +15,7 @@ class RowValues
 {
 public:
     RowValues() = default;
-    RowValues(const ClientDataSet* dataSet, int row) : m_dataSet(dataSet), m_row(row) {}
+    RowValues(const remote::ClientDataSet* dataSet, int row) : m_dataSet(dataSet), m_row(row) {}
 
     bool isValid() const;
     int row() const { return m_row; }
@@ -27,6 +31,8 @@ public:
 private:
     int fieldIndex(const QString& fieldName) const;
 
-    const ClientDataSet* m_dataSet = nullptr;
+    const remote::ClientDataSet* m_dataSet = nullptr;
     int m_row = -1;
 };
+
+} // namespace ui

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QStringList>
 
+namespace ui {
+
 namespace {
 
 /// The standard save dialog of the platform.
@@ -45,3 +47,5 @@ QString SaveFileChooser::nameFilters(const QString& filter)
         filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
     return filters.join(QStringLiteral(";;"));
 }
+
+} // namespace ui

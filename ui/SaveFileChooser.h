@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace ui {
+
 /// The seam of the file save dialogs: the program asks through here, tests install a
 /// chooser that answers with a path of their own.
 class SaveFileChooser
@@ -23,3 +25,5 @@ public:
     /// "Excel|*.xls*" as a file dialog name filter: "Excel (*.xls*)".
     static QString nameFilters(const QString& filter);
 };
+
+} // namespace ui

@@ -8,6 +8,10 @@
 #include <limits>
 #include <numeric>
 
+using namespace remote;
+
+namespace ui {
+
 namespace {
 
 template <typename Less>
@@ -64,3 +68,5 @@ std::vector<int> SortKeys::sorted(const DataSetModel& model, int column, Qt::Sor
         return byText(data, order, std::move(rows));
     return byNumber(data, order, std::move(rows));
 }
+
+} // namespace ui

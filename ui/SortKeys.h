@@ -3,6 +3,8 @@
 #include <Qt>
 #include <vector>
 
+namespace ui {
+
 class DataSetModel;
 
 /// Orders grid rows by one column. The keys of the column are built once per call — numbers
@@ -16,3 +18,5 @@ public:
     static std::vector<int> sorted(const DataSetModel& model, int column, Qt::SortOrder order,
                                    std::vector<int> rows);
 };
+
+} // namespace ui

@@ -4,6 +4,10 @@
 #include "DataSetModel.h"
 #include "DisplayFormat.h"
 
+using namespace remote;
+
+namespace ui {
+
 std::optional<double> SummaryCalculator::value(const DataSetModel& model, int column,
                                                SummaryKind kind, std::span<const int> rows)
 {
@@ -45,3 +49,5 @@ QString SummaryCalculator::text(const DataSetModel& model, int column, SummaryKi
     }
     return DisplayFormat::format(pattern, *v);
 }
+
+} // namespace ui

@@ -6,6 +6,8 @@
 #include <optional>
 #include <span>
 
+namespace ui {
+
 class DataSetModel;
 
 /// Computes footer summaries over a set of grid rows and formats them for display: counts
@@ -19,3 +21,5 @@ public:
     static QString text(const DataSetModel& model, int column, SummaryKind kind,
                         std::span<const int> rows);
 };
+
+} // namespace ui

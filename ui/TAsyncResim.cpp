@@ -6,6 +6,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+using namespace ui;
+
 TAsyncResim::TAsyncResim(QWidget* parent)
     : PictureBox(parent), FHTTPClient(new QNetworkAccessManager(this))
 {

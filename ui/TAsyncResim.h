@@ -14,7 +14,7 @@ class QNetworkReply;
 /// decoder, and the HTTP status is not looked at. A response of another type, an empty
 /// body or a body that does not decode leaves the picture as it was. A control that is
 /// destroyed aborts its transfer and never receives a late picture.
-class TAsyncResim : public PictureBox
+class TAsyncResim : public ui::PictureBox
 {
     Q_OBJECT
     Q_PROPERTY(QString Url READ Url WRITE SetUrl)

@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+namespace ui {
+
 TabSheet::TabSheet(const QString& caption, int imageIndex, QWidget* parent)
     : QWidget(parent), m_caption(caption), m_imageIndex(imageIndex)
 {
@@ -28,3 +30,5 @@ void TabSheet::setContent(QWidget* content)
     m_content = content;
     layout()->addWidget(content);
 }
+
+} // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace ui {
+
 /// One page of the main window's work area. It carries its tab's caption, picture and
 /// visibility, holds the content a tab's class puts on it, and announces when it is shown
 /// and hidden, which is where a tab's class starts its fetch. A tab's class reaches the tab
@@ -43,3 +45,5 @@ private:
     bool m_tabVisible = true;
     QWidget* m_content = nullptr;
 };
+
+} // namespace ui

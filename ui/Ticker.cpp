@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTextDocument>
 
+namespace ui {
+
 Ticker::Ticker(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent); // the parent never repaints behind the text
@@ -169,3 +171,5 @@ void Ticker::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
         rebuild();
 }
+
+} // namespace ui

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+namespace ui {
+
 /// A scrolling news line: its items move from right to left, one `step` of pixels every
 /// `interval` milliseconds while the ticker is on, and start again `loopSpacing` pixels
 /// after the last item has passed, without limit unless a loop count is set. Items stand
@@ -71,3 +73,5 @@ private:
     int m_loops = 0;
     int m_offset = 0;
 };
+
+} // namespace ui

@@ -3,6 +3,8 @@
 #include <QString>
 #include <Qt>
 
+namespace ui {
+
 /// One item of a ticker: plain text, HTML (rendered: bold, italic, colour, font size, line
 /// breaks) or drawn by the ticker's owner into a bitmap.
 struct TickerItem
@@ -18,3 +20,5 @@ struct TickerItem
     Qt::Alignment alignment = Qt::AlignVCenter;
     Style style = Style::PlainText;
 };
+
+} // namespace ui

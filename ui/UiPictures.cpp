@@ -1,5 +1,7 @@
 #include "UiPictures.h"
 
+namespace ui {
+
 namespace {
 
 constexpr int flagBase = 20;
@@ -111,3 +113,5 @@ QPixmap UiPictures::selectNoneIcon()
 {
     return picture(QStringLiteral("select-none.png"));
 }
+
+} // namespace ui

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QString>
 
+namespace ui {
+
 /// The program's own pictures (resources of this library) and the image lists and value
 /// maps the screens' grids and tabs use.
 class UiPictures
@@ -40,3 +42,5 @@ public:
     /// A picture of the resource folder by file name (null when there is none).
     static QPixmap picture(const QString& fileName);
 };
+
+} // namespace ui

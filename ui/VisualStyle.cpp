@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QStyleFactory>
 
+namespace ui {
+
 QString VisualStyle::styleSheet(const QString& name)
 {
     if (name.isEmpty() || name.contains(QLatin1Char('/')))
@@ -26,3 +28,5 @@ bool VisualStyle::apply(const QString& name)
     app->setStyleSheet(sheet);
     return true;
 }
+
+} // namespace ui

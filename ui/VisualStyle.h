@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace ui {
+
 /// Application-wide visual styles by name. "Zircon" is the program's own: a calm slate
 /// header, tabs with pictures and white captions, and the grid colours of the main window.
 class VisualStyle
@@ -13,3 +15,5 @@ public:
     /// The style sheet behind a name (empty when unknown).
     static QString styleSheet(const QString& name);
 };
+
+} // namespace ui

@@ -13,6 +13,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+using namespace remote;
+
 namespace {
 
 // A call that has not finished by then is counted as failed and its connection dropped.

@@ -62,7 +62,7 @@ private:
     void onConnected(Slot& slot);
     void onReadable(Slot& slot);
     /// Takes one whole message off the slot's input; false while it is incomplete.
-    bool takeMessage(Slot& slot, WireCodec::Kind& kind);
+    bool takeMessage(Slot& slot, remote::WireCodec::Kind& kind);
     bool sendAll(int fd, const QByteArray& bytes);
     /// Closes the slot's connection and records the call; the loop starts the next one.
     void finish(Slot& slot, bool ok);

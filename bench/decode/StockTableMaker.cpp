@@ -2,6 +2,8 @@
 
 #include <QRandomGenerator>
 
+using namespace remote;
+
 namespace {
 
 struct Col

@@ -7,5 +7,5 @@
 class StockTableMaker
 {
 public:
-    static DataTable make(int rows);
+    static remote::DataTable make(int rows);
 };

@@ -16,6 +16,8 @@
 #include <functional>
 #include <iostream>
 
+using namespace remote;
+
 namespace {
 
 double bestSeconds(int repetitions, const std::function<void()>& work)

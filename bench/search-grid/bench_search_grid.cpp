@@ -23,6 +23,9 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+using namespace remote;
+using namespace ui;
+
 namespace {
 
 struct Options

@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+using namespace remote;
+
 namespace {
 
 long peakRssKb()

@@ -15,6 +15,9 @@
 #include <iostream>
 #include <sys/resource.h>
 
+using namespace remote;
+using namespace ui;
+
 namespace {
 
 constexpr int rows = 100000;

@@ -6,10 +6,10 @@ namespace server {
 
 /// A failure of a remote method while it runs on the server. Its text goes back to the
 /// client as the call's error text; the connection stays usable.
-class ServerError : public AppError
+class ServerError : public platform::AppError
 {
 public:
-    using AppError::AppError;
+    using platform::AppError::AppError;
 };
 
 } // namespace server

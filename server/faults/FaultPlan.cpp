@@ -5,6 +5,8 @@
 #include "MethodTable.h"
 #include "ServerError.h"
 
+using namespace remote;
+
 namespace server::faults {
 
 namespace {

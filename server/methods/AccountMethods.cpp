@@ -10,6 +10,8 @@
 
 #include <QDate>
 
+using namespace remote;
+
 namespace server::methods {
 
 namespace {

@@ -12,15 +12,15 @@ public:
     static void registerInto(MethodMap& map);
 
 private:
-    static WireCodec::Result CariEkstreVer(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result FaturaGetir(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result FaturaAltGetir(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result Tahsilat(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result SanalposSiranoVer(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result SAnalPosPdfVer(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result StokHareketVer(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result CariDurumVer(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result CariVadeGunGecmismiBul(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result CariEkstreVer(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result FaturaGetir(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result FaturaAltGetir(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result Tahsilat(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result SanalposSiranoVer(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result SAnalPosPdfVer(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result StokHareketVer(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result CariDurumVer(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result CariVadeGunGecmismiBul(MethodContext& ctx, const CallArgs& a);
 };
 
 } // namespace server::methods

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <optional>
 
+using namespace remote;
+
 namespace server::methods {
 
 namespace {

@@ -11,10 +11,10 @@ public:
     static void registerInto(MethodMap& map);
 
 private:
-    static WireCodec::Result BakiyelerVer2(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result BakiyeDuzenle(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result BakiyeDegistir(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result BakiyeFiyatDegistir(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result BakiyelerVer2(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result BakiyeDuzenle(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result BakiyeDegistir(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result BakiyeFiyatDegistir(MethodContext& ctx, const CallArgs& a);
 };
 
 } // namespace server::methods

@@ -4,6 +4,8 @@
 #include "JsonRecordReader.h"
 #include "ServerError.h"
 
+using namespace remote;
+
 namespace server::methods {
 
 CallArgs::CallArgs(const MethodSignature& signature, std::vector<WireValue> params)

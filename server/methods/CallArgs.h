@@ -15,9 +15,9 @@ namespace server::methods {
 class CallArgs
 {
 public:
-    CallArgs(const MethodSignature& signature, std::vector<WireValue> params);
+    CallArgs(const remote::MethodSignature& signature, std::vector<remote::WireValue> params);
 
-    const MethodSignature& signature() const { return *m_signature; }
+    const remote::MethodSignature& signature() const { return *m_signature; }
     QString method() const { return QString::fromLatin1(m_signature->name); }
 
     int integer(int position) const { return m_params[position].toInt32(); }
@@ -27,18 +27,18 @@ public:
     TSonucBilgisi session(int position) const;
 
     /// The answer carrying `value` as the method's result.
-    WireCodec::Result result(WireValue value) const;
+    remote::WireCodec::Result result(remote::WireValue value) const;
     /// The answer of a stream method: the bytes and, as the Int64 output parameter, the
     /// length of the bytes.
-    WireCodec::Result stream(QByteArray bytes) const;
+    remote::WireCodec::Result stream(QByteArray bytes) const;
     /// The answer of a method without result.
-    WireCodec::Result none() const { return {}; }
+    remote::WireCodec::Result none() const { return {}; }
 
 private:
-    void check(int position, const MethodParam& param) const;
+    void check(int position, const remote::MethodParam& param) const;
 
-    const MethodSignature* m_signature;
-    std::vector<WireValue> m_params;
+    const remote::MethodSignature* m_signature;
+    std::vector<remote::WireValue> m_params;
 };
 
 } // namespace server::methods

@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 
+using namespace remote;
+
 namespace server::methods {
 
 namespace {

@@ -11,12 +11,12 @@ public:
     static void registerInto(MethodMap& map);
 
 private:
-    static WireCodec::Result SepetVer2(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result SepetEkle2(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result SepetGuncelle2(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result SepetSatirSil(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result SepetHepsiniSil(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result SepetSecimGuncelle(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result SepetVer2(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result SepetEkle2(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result SepetGuncelle2(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result SepetSatirSil(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result SepetHepsiniSil(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result SepetSecimGuncelle(MethodContext& ctx, const CallArgs& a);
 };
 
 } // namespace server::methods

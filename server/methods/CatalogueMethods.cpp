@@ -6,6 +6,8 @@
 #include "StockTable.h"
 #include "TextFold.h"
 
+using namespace remote;
+
 namespace server::methods {
 
 namespace {

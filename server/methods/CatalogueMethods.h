@@ -11,10 +11,10 @@ public:
     static void registerInto(MethodMap& map);
 
 private:
-    static WireCodec::Result StokAraGetir(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result YenilerVer2(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result KampanyaliVer2(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result ResimVer5(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result StokAraGetir(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result YenilerVer2(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result KampanyaliVer2(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result ResimVer5(MethodContext& ctx, const CallArgs& a);
 };
 
 } // namespace server::methods

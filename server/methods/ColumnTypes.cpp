@@ -3,6 +3,8 @@
 #include <QHash>
 #include <stdexcept>
 
+using namespace remote;
+
 namespace server::methods {
 
 namespace {

@@ -14,7 +14,7 @@ class ColumnTypes
 public:
     /// The type of `name` (letter case ignored); a name missing from the table is a
     /// programming error and raises std::logic_error.
-    static FieldType of(const QString& name);
+    static remote::FieldType of(const QString& name);
     /// The name as the client expects it: the mixed-case collection columns exactly, every
     /// other column in upper case (PostgreSQL hands result names back in lower case).
     static QString canonical(const QString& name);

@@ -24,7 +24,7 @@ struct MethodContext
 
 /// Answers one remote method: reads the call's parameters and returns the answer in the
 /// method's shape, or raises a ServerError.
-using MethodHandler = std::function<WireCodec::Result(MethodContext&, const CallArgs&)>;
+using MethodHandler = std::function<remote::WireCodec::Result(MethodContext&, const CallArgs&)>;
 
 /// The handlers by method name. Each group of methods registers its own into it.
 using MethodMap = QHash<QString, MethodHandler>;

@@ -10,6 +10,8 @@
 #include "SalesmanMethods.h"
 #include "ServiceMethods.h"
 
+using namespace remote;
+
 namespace server::methods {
 
 MethodTable::MethodTable()

@@ -6,6 +6,8 @@
 #include "QueryTable.h"
 #include "TAcilisEkranlariki.h"
 
+using namespace remote;
+
 namespace server::methods {
 
 namespace {

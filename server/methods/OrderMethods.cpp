@@ -11,6 +11,8 @@
 
 #include <QDateTime>
 
+using namespace remote;
+
 namespace server::methods {
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include <QSqlRecord>
 
+using namespace remote;
+
 namespace server::methods {
 
 void QueryTable::appendValue(DataColumn& column, const QVariant& value)

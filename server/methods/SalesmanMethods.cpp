@@ -12,6 +12,8 @@
 #include "TTusSonuclari.h"
 #include "TextFold.h"
 
+using namespace remote;
+
 namespace server::methods {
 
 namespace {

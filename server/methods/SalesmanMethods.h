@@ -12,13 +12,13 @@ public:
     static void registerInto(MethodMap& map);
 
 private:
-    static WireCodec::Result CariAra(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result CariSepetVer(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result SepetSayisi(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result TusSonuclariVer(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result RaporGetir(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result RaporAlinanSiparisler(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result RaporEnCokSatilanStoklar(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result CariAra(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result CariSepetVer(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result SepetSayisi(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result TusSonuclariVer(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result RaporGetir(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result RaporAlinanSiparisler(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result RaporEnCokSatilanStoklar(MethodContext& ctx, const CallArgs& a);
 };
 
 } // namespace server::methods

@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <cstdio>
 
+using namespace remote;
+
 namespace server::methods {
 
 namespace {

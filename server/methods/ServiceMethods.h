@@ -12,10 +12,10 @@ public:
     static void registerInto(MethodMap& map);
 
 private:
-    static WireCodec::Result BuyukGetir(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result MobilCariBilgisiGetir(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result MailGonserCari(MethodContext& ctx, const CallArgs& a);
-    static WireCodec::Result MailGonserCariNormal(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result BuyukGetir(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result MobilCariBilgisiGetir(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result MailGonserCari(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result MailGonserCariNormal(MethodContext& ctx, const CallArgs& a);
 };
 
 } // namespace server::methods

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace remote;
+
 namespace server::methods {
 
 namespace {

@@ -33,18 +33,18 @@ public:
     void read(store::SqlStatement& rows);
     void read(store::SqliteRows& rows);
     /// The table with its price columns.
-    DataTable take();
+    remote::DataTable take();
 
 private:
     template <class Rows> void readRows(Rows& rows);
     template <class Rows> void addRow(const Rows& row);
     void addPrices();
-    DataColumn& col(int i) { return m_table.column(i); }
+    remote::DataColumn& col(int i) { return m_table.column(i); }
 
     money::PriceMath::Rates m_rates;
     bool m_showQuantities;
     QByteArray m_rateText; // the customer's discount text, the same on every row
-    DataTable m_table;
+    remote::DataTable m_table;
     // Read per row; the price columns are worked out from them column by column.
     std::vector<double> m_listPrices;
     std::vector<double> m_campaignPrices;

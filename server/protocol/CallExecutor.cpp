@@ -12,6 +12,9 @@
 #include <QElapsedTimer>
 #include <stdexcept>
 
+using namespace platform;
+using namespace remote;
+
 namespace server::protocol {
 
 namespace {

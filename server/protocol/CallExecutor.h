@@ -37,7 +37,7 @@ public:
     Answer run(const methods::CallArgs& args);
 
 private:
-    WireCodec::Result execute(const methods::CallArgs& args);
+    remote::WireCodec::Result execute(const methods::CallArgs& args);
 
     std::unique_ptr<store::Database> m_db;
     const methods::MethodTable& m_methods;

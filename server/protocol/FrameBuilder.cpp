@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+using namespace remote;
+
 namespace server::protocol {
 
 QByteArray FrameBuilder::message(WireCodec::Kind kind, qsizetype sizeHint,

@@ -6,7 +6,9 @@
 #include <QByteArrayView>
 #include <functional>
 
+namespace remote {
 class ByteWriter;
+} // namespace remote
 
 namespace server::protocol {
 
@@ -17,15 +19,15 @@ class FrameBuilder
 {
 public:
     /// The message of `kind` whose body `writeBody` writes; `sizeHint` reserves the buffer.
-    static QByteArray message(WireCodec::Kind kind, qsizetype sizeHint,
-                              const std::function<void(ByteWriter&)>& writeBody);
+    static QByteArray message(remote::WireCodec::Kind kind, qsizetype sizeHint,
+                              const std::function<void(remote::ByteWriter&)>& writeBody);
     /// The message of `kind` with an already encoded `body`.
-    static QByteArray message(WireCodec::Kind kind, QByteArrayView body);
+    static QByteArray message(remote::WireCodec::Kind kind, QByteArrayView body);
 
 private:
     /// Turns the buffer of one header's room and the body into frames of at most
     /// MaxFrameBody bytes, each behind its header.
-    static void splitIntoFrames(QByteArray& buffer, WireCodec::Kind kind);
+    static void splitIntoFrames(QByteArray& buffer, remote::WireCodec::Kind kind);
 };
 
 } // namespace server::protocol

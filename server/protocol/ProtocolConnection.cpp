@@ -10,6 +10,8 @@
 
 #include <QTcpSocket>
 
+using namespace remote;
+
 namespace server::protocol {
 
 ProtocolConnection::ProtocolConnection(qintptr descriptor, CallExecutor& executor,

@@ -36,15 +36,15 @@ private:
     void onReadyRead();
     void processInput();
     /// Takes one complete message off the input; false while it is incomplete.
-    bool takeMessage(WireCodec::Kind& kind, QByteArray& body);
-    void handle(WireCodec::Kind kind, const QByteArray& body);
+    bool takeMessage(remote::WireCodec::Kind& kind, QByteArray& body);
+    void handle(remote::WireCodec::Kind kind, const QByteArray& body);
     void onHello(const QByteArray& body);
     void onCall(const QByteArray& body);
     void answer(const methods::CallArgs& args);
-    void send(WireCodec::Kind kind, const QByteArray& body);
+    void send(remote::WireCodec::Kind kind, const QByteArray& body);
     /// Sends the first half of the answer and cuts the connection (fault injection).
     void sendHalfAndDrop(const QByteArray& message);
-    void sendAndClose(WireCodec::Kind kind, const QString& text);
+    void sendAndClose(remote::WireCodec::Kind kind, const QString& text);
     void restartIdleTimer();
 
     QTcpSocket* m_socket;
@@ -53,7 +53,7 @@ private:
     QTimer m_idle;
     QByteArray m_input;
     QByteArray m_message;
-    std::optional<WireCodec::Kind> m_messageKind;
+    std::optional<remote::WireCodec::Kind> m_messageKind;
     bool m_greeted = false;
     bool m_busy = false;
     bool m_closing = false;

@@ -5,7 +5,7 @@
 #include <QList>
 
 /// Records the message sounds played instead of playing them; installed for its lifetime.
-class RecordingSound : public MessageSound
+class RecordingSound : public ui::MessageSound
 {
 public:
     RecordingSound() { install(this); }

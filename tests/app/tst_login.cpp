@@ -22,6 +22,9 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+using namespace remote;
+using namespace ui;
+
 namespace {
 
 const QString Refusal = QStringLiteral("Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !");

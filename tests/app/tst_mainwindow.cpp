@@ -30,6 +30,10 @@
 #include <QThread>
 #include <QTimer>
 
+using namespace platform;
+using namespace remote;
+using namespace ui;
+
 namespace {
 
 const QStringList SalesmanColumns{

@@ -19,7 +19,7 @@ struct Ayrinti
           finishkod(part<QLabel>(d, QStringLiteral("finishkod"))),
           marka(part<QLabel>(d, QStringLiteral("marka"))),
           model(part<QLabel>(d, QStringLiteral("model"))),
-          Image1(part<PictureBox>(d, QStringLiteral("Image1"))),
+          Image1(part<ui::PictureBox>(d, QStringLiteral("Image1"))),
           AsyncResim1(part<TAsyncResim>(d, QStringLiteral("AsyncResim1"))),
           adet(part<AdetKutusu>(d, QStringLiteral("adet"))),
           Label2(part<QLabel>(d, QStringLiteral("Label2"))),
@@ -43,7 +43,7 @@ struct Ayrinti
     QLabel* finishkod;
     QLabel* marka;
     QLabel* model;
-    PictureBox* Image1;
+    ui::PictureBox* Image1;
     TAsyncResim* AsyncResim1;
     AdetKutusu* adet;
     QLabel* Label2;

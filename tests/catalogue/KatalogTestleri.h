@@ -45,7 +45,7 @@ inline int cagriSayisi(TestServer& server, const char* method)
 }
 
 /// The row of `table` whose column `key` holds `value`, or -1.
-inline int satirBul(const DataTable& table, const QString& key, double value)
+inline int satirBul(const remote::DataTable& table, const QString& key, double value)
 {
     const int column = table.indexOf(key);
     for (int row = 0; column >= 0 && row < table.rowCount(); ++row) {
@@ -55,14 +55,14 @@ inline int satirBul(const DataTable& table, const QString& key, double value)
     return -1;
 }
 
-inline double sayi(const DataTable& table, int row, const QString& key)
+inline double sayi(const remote::DataTable& table, int row, const QString& key)
 {
     return table.column(table.indexOf(key)).numberAt(row);
 }
 
 /// Double-clicks the grid row showing data-set row `sourceRow`, in its first visible
 /// column, as the window system delivers it: press, release, double click, release.
-inline void ciftTikla(DataGrid& grid, int sourceRow)
+inline void ciftTikla(ui::DataGrid& grid, int sourceRow)
 {
     grid.focusRow(sourceRow);
     QTableView* view = grid.view();

@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QtTest>
 
+using namespace remote;
+using namespace ui;
+
 /// The narrow layout's drawn price summary: its text and how a cell is painted.
 class TestFiyatBilgisi : public QObject
 {

@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+using namespace remote;
+using namespace ui;
+
 using namespace KatalogTestleri;
 
 namespace {

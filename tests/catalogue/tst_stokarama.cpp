@@ -11,6 +11,9 @@
 #include <QMenu>
 #include <QToolButton>
 
+using namespace remote;
+using namespace ui;
+
 using namespace KatalogTestleri;
 
 namespace {

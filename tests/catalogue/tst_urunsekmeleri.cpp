@@ -6,6 +6,9 @@
 #include "WebEngineTestMain.h"
 #include "WorkTabs.h"
 
+using namespace remote;
+using namespace ui;
+
 using namespace KatalogTestleri;
 
 namespace {

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+using namespace remote;
+
 namespace {
 
 void checkResultRoundTrip(QByteArrayView body)

@@ -18,6 +18,9 @@
 #include <QTcpServer>
 #include <QtTest>
 
+using namespace remote;
+using namespace ui;
+
 CartTab& cartOf(TForm1& w)
 {
     return *w.findChild<CartTab*>();

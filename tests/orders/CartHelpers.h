@@ -38,4 +38,4 @@ std::unique_ptr<TSonucBilgisi> kopya(const TSonucBilgisi& sbilgi);
 /// A port on which nothing listens.
 QString deadPort();
 /// A column's values as integers, row by row.
-QList<int> intsOf(const DataTable& table, const QString& name);
+QList<int> intsOf(const remote::DataTable& table, const QString& name);

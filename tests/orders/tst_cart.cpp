@@ -30,6 +30,9 @@
 #include <QThread>
 #include <QtTest>
 
+using namespace remote;
+using namespace ui;
+
 namespace {
 
 using Entry = ScriptedPresenter::Entry;

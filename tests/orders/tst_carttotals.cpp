@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace remote;
+
 namespace {
 
 struct Line

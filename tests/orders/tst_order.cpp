@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace remote;
+
 namespace {
 
 using Shown = ScriptedPresenter::Shown;

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace platform;
+using namespace remote;
+
 namespace {
 
 /// Rows with a Float, an Integer, a Currency and a Bcd amount and the selection column.

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace platform;
+
 Q_DECLARE_METATYPE(LoginSettings)
 
 class TestSettingsFile : public QObject

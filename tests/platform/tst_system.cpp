@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace platform;
+
 class TestSystem : public QObject
 {
     Q_OBJECT

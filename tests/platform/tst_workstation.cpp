@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace platform;
+
 namespace {
 
 /// Adapters written as hex addresses, "fail" for a failed status query.

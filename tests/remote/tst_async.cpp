@@ -6,6 +6,9 @@
 #include <QThread>
 #include <QtTest>
 
+using namespace platform;
+using namespace remote;
+
 class TestAsync : public QObject
 {
     Q_OBJECT

@@ -9,6 +9,9 @@
 #include <QThread>
 #include <QtTest>
 
+using namespace platform;
+using namespace remote;
+
 namespace {
 
 const QString ConnectionLost = QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");

@@ -4,6 +4,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace platform;
+using namespace remote;
+
 namespace {
 
 /// A cart-like set: SIRANO, ADI, TUTAR (Float), SEC, TARIH.

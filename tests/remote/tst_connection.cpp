@@ -10,6 +10,9 @@
 #include <QTcpServer>
 #include <QtTest>
 
+using namespace platform;
+using namespace remote;
+
 namespace {
 
 /// A loopback port on which nothing listens.

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+using namespace remote;
+
 class TestDisplayFormat : public QObject
 {
     Q_OBJECT

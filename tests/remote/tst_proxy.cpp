@@ -8,6 +8,8 @@
 #include <QtTest>
 #include <functional>
 
+using namespace remote;
+
 /// Every typed operation of the proxy reaches the method of its own name with parameters of
 /// the declared types, and hands the result over in the declared form.
 class TestProxy : public QObject

@@ -14,6 +14,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+using namespace remote;
+
 /// Field names of a record's wire form, in writing order.
 static QStringList fieldOrder(const QByteArray& json)
 {

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QtTest>
 
+using namespace remote;
+
 class TestStreamRule : public QObject
 {
     Q_OBJECT

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+using namespace remote;
+
 namespace {
 
 /// One column of every type, with a null in each and a text cell that was edited (so its

@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+using namespace remote;
+
 ServerFixture::ServerFixture(const QStringList& extraArgs) : m_server(extraArgs) {}
 
 WireCodec::Result ServerFixture::call(const QString& method, std::vector<WireValue> inputs)

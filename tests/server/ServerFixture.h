@@ -18,17 +18,17 @@ public:
     QString error() const { return m_server.error(); }
     TestServer& server() { return m_server; }
 
-    WireCodec::Result call(const QString& method, std::vector<WireValue> inputs);
+    remote::WireCodec::Result call(const QString& method, std::vector<remote::WireValue> inputs);
     /// The method's result value (the last position of its signature).
-    WireValue result(const QString& method, std::vector<WireValue> inputs);
-    DataTable table(const QString& method, std::vector<WireValue> inputs);
+    remote::WireValue result(const QString& method, std::vector<remote::WireValue> inputs);
+    remote::DataTable table(const QString& method, std::vector<remote::WireValue> inputs);
     /// The session record the server holds for a demo workstation ("DEMO-BAYI" …).
     TSonucBilgisi session(const QString& workstation);
-    static WireValue record(const TSonucBilgisi& s);
+    static remote::WireValue record(const TSonucBilgisi& s);
 
-    static const DataColumn& column(const DataTable& t, const QString& name);
-    static double number(const DataTable& t, const QString& name, int row);
-    static QString text(const DataTable& t, const QString& name, int row);
+    static const remote::DataColumn& column(const remote::DataTable& t, const QString& name);
+    static double number(const remote::DataTable& t, const QString& name, int row);
+    static QString text(const remote::DataTable& t, const QString& name, int row);
 
 private:
     TestServer m_server;

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <cstring>
 
+using namespace remote;
+
 bool WireClient::open(const QString& context, quint16 version)
 {
     m_socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(m_port));

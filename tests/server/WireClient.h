@@ -13,18 +13,18 @@ class WireClient
 public:
     struct Message
     {
-        WireCodec::Kind kind;
+        remote::WireCodec::Kind kind;
         QByteArray body;
     };
 
     explicit WireClient(int port) : m_port(port) {}
     /// Connects and sends Hello with the given context and version; true on Welcome.
     bool open(const QString& context = QStringLiteral("datasnap/"),
-              quint16 version = WireCodec::ProtocolVersion);
+              quint16 version = remote::WireCodec::ProtocolVersion);
     /// Calls a method with its input values in order (output placeholders are added);
     /// raises RemoteError (Server kind with the error text, Protocol, Connection).
-    WireCodec::Result call(const QString& method, std::vector<WireValue> inputs);
-    void send(WireCodec::Kind kind, const QByteArray& body);
+    remote::WireCodec::Result call(const QString& method, std::vector<remote::WireValue> inputs);
+    void send(remote::WireCodec::Kind kind, const QByteArray& body);
     void sendRaw(const QByteArray& bytes);
     /// The next message, or nothing when the connection closed or nothing came in time.
     std::optional<Message> read(int timeoutMs = 10000);
@@ -33,7 +33,7 @@ public:
     Message lastMessage() const { return m_last; }
 
     /// The value at `position` of a result.
-    static const WireValue& at(const WireCodec::Result& r, int position);
+    static const remote::WireValue& at(const remote::WireCodec::Result& r, int position);
 
 private:
     bool fill(qsizetype n, int timeoutMs);
@@ -41,5 +41,5 @@ private:
     int m_port;
     QTcpSocket m_socket;
     QByteArray m_buffer;
-    Message m_last{WireCodec::Kind::Result, {}};
+    Message m_last{remote::WireCodec::Kind::Result, {}};
 };

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <thread>
 
+using namespace remote;
+
 using F = ServerFixture;
 
 /// Many clients writing carts at the same time lose no line and no order.

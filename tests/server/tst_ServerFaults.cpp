@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+using namespace remote;
+
 /// The injected faults behave as documented.
 class tst_ServerFaults : public QObject
 {

@@ -13,6 +13,8 @@
 #include <QtTest>
 #include <cmath>
 
+using namespace remote;
+
 using F = ServerFixture;
 using server::methods::MethodTable;
 

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace remote;
+
 /// A bad request gets a ProtocolError (or Refused) and loses its connection; the server
 /// goes on serving others.
 class tst_ServerProtocol : public QObject

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace remote;
+
 using money::PriceMath;
 using server::ServerError;
 using server::demo::DemoSeeder;

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QtTest>
 
+using namespace remote;
+
 using server::documents::GifEncoder;
 using server::faults::FaultPlan;
 using server::protocol::FrameBuilder;

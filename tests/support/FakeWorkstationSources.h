@@ -4,7 +4,7 @@
 #include "WorkstationSources.h"
 
 /// Workstation sources answering from fields; installed for their lifetime.
-class FakeWorkstationSources : public WorkstationSources
+class FakeWorkstationSources : public platform::WorkstationSources
 {
 public:
     FakeWorkstationSources() { install(this); }
@@ -16,7 +16,7 @@ public:
     QStringList diskSerialRows() const override
     {
         if (m_diskFails)
-            throw AppError(QStringLiteral("Yönetim hizmetine bağlanılamadı"));
+            throw platform::AppError(QStringLiteral("Yönetim hizmetine bağlanılamadı"));
         return m_serials;
     }
     QList<std::optional<QByteArray>> adapterAddresses() const override { return m_adapters; }

@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+using namespace remote;
+
 namespace {
 
 const char* const EnvNames[] = {"OTOKORVEL_SERVER_HOST", "OTOKORVEL_SERVER_PORT",

@@ -38,7 +38,7 @@ public:
     bool bosta(int timeoutMs = 20000);
 
     /// The cart of the session's customer as the server holds it now.
-    DataTable sunucuSepeti();
+    remote::DataTable sunucuSepeti();
     /// Fetches the cart into the window's `sepet` on the GUI thread (a stand-in for the
     /// cart tab's refresh in tests of the catalogue).
     void sepetiGetir();

@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+using namespace remote;
+using namespace ui;
+
 MainWindowParts::MainWindowParts(const TForm1& w)
     : sPageControl1(part<WorkTabs>(w, QStringLiteral("sPageControl1"))),
       araedit(part<QLineEdit>(w, QStringLiteral("araedit"))),

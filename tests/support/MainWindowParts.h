@@ -2,12 +2,18 @@
 
 #include "Parts.h"
 
-class ClientDataSet;
-class DataGrid;
 class QLineEdit;
 class QToolButton;
 class TForm1;
 class WorkTabs;
+
+namespace remote {
+class ClientDataSet;
+} // namespace remote
+
+namespace ui {
+class DataGrid;
+} // namespace ui
 
 /// The parts of a main window that most tests drive or read, found by their object names.
 struct MainWindowParts
@@ -18,12 +24,12 @@ struct MainWindowParts
     QLineEdit* araedit;
     QToolButton* SpeedButton2; // "Ara"
     QToolButton* SpeedButton1; // "Temizle"
-    DataGrid* cxGrid1;
-    DataGrid* cxGrid2;
-    DataGrid* cxGrid6;
-    DataGrid* cxkampanyali;
-    ClientDataSet* stok;
-    ClientDataSet* sepet;
-    ClientDataSet* YENILER;
-    ClientDataSet* kampstok;
+    ui::DataGrid* cxGrid1;
+    ui::DataGrid* cxGrid2;
+    ui::DataGrid* cxGrid6;
+    ui::DataGrid* cxkampanyali;
+    remote::ClientDataSet* stok;
+    remote::ClientDataSet* sepet;
+    remote::ClientDataSet* YENILER;
+    remote::ClientDataSet* kampstok;
 };

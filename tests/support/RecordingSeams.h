@@ -8,7 +8,7 @@
 
 /// Test shell and process end, installed for their lifetime: they record what the program
 /// asked for, in one shared order of events.
-class RecordingSeams : public Shell, public ProcessEnd
+class RecordingSeams : public platform::Shell, public platform::ProcessEnd
 {
 public:
     struct Opened
@@ -19,13 +19,13 @@ public:
 
     RecordingSeams()
     {
-        Shell::install(this);
-        ProcessEnd::install(this);
+        platform::Shell::install(this);
+        platform::ProcessEnd::install(this);
     }
     ~RecordingSeams() override
     {
-        Shell::install(nullptr);
-        ProcessEnd::install(nullptr);
+        platform::Shell::install(nullptr);
+        platform::ProcessEnd::install(nullptr);
     }
 
     bool openTarget(const QString& target, const QStringList& parameters) override

@@ -1,5 +1,7 @@
 #include "ScriptedPresenter.h"
 
+using namespace platform;
+
 ScriptedPresenter::ScriptedPresenter()
 {
     MessagePresenter::install(this);

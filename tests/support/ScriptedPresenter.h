@@ -8,7 +8,7 @@
 
 /// Test presenter: records every message and answers dialogs from a script. Installed for
 /// its lifetime.
-class ScriptedPresenter : public MessagePresenter
+class ScriptedPresenter : public platform::MessagePresenter
 {
 public:
     enum class Shown { Dialog, Message, Error };

@@ -1,5 +1,7 @@
 #include "TestTables.h"
 
+using namespace remote;
+
 std::unique_ptr<ClientDataSet> TestTables::make(const std::vector<DataColumn>& columns,
                                                 const QList<QVariantList>& rows)
 {

@@ -12,9 +12,9 @@ class TestTables
 {
 public:
     /// A data set with these columns and rows (values in column order; invalid = null).
-    static std::unique_ptr<ClientDataSet> make(const std::vector<DataColumn>& columns,
+    static std::unique_ptr<remote::ClientDataSet> make(const std::vector<remote::DataColumn>& columns,
                                                const QList<QVariantList>& rows);
     /// Stock-like rows: ADI (text), MARKA (text), FIYAT (float, "#,###,##0.00"),
     /// MIKTAR (integer), DURUM (integer), SEC (integer).
-    static std::unique_ptr<ClientDataSet> stock();
+    static std::unique_ptr<remote::ClientDataSet> stock();
 };

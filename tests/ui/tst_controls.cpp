@@ -13,6 +13,8 @@
 #include <QImageReader>
 #include <QtTest>
 
+using namespace ui;
+
 namespace {
 
 QByteArray animation(int frames, QSize size)

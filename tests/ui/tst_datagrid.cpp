@@ -20,6 +20,9 @@
 #include <QTableView>
 #include <QtTest>
 
+using namespace remote;
+using namespace ui;
+
 namespace {
 
 QList<GridColumn> stockColumns()

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace remote;
+using namespace ui;
+
 namespace {
 
 // Prints every row of the first sheet as JSON: [type, value] per cell.

@@ -8,6 +8,9 @@
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
+using namespace remote;
+using namespace ui;
+
 class GridProxyTest : public QObject
 {
     Q_OBJECT

@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace platform;
+using namespace ui;
+
 namespace {
 
 /// Records the sounds asked for.

@@ -29,6 +29,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+using namespace platform;
+using namespace remote;
+using namespace ui;
+
 namespace {
 
 const QString amount = QStringLiteral("#,###,##0.00");

@@ -4,9 +4,12 @@
 
 #include <QMainWindow>
 
-class DataGrid;
 class QLabel;
 class QTabWidget;
+
+namespace ui {
+class DataGrid;
+} // namespace ui
 
 /// Every control of the toolkit layer with sample data, in the "Zircon" look: the stock
 /// grid with 100,000 rows, the cart grid, a grouped report, the announcements, the ticker,
@@ -41,13 +44,13 @@ private:
     bool grabPages(const QString& folder);
     bool grabPopups(const QString& folder);
 
-    ClientDataSet m_stock;
-    ClientDataSet m_cart;
-    ClientDataSet m_orders;
-    ClientDataSet m_announcements;
+    remote::ClientDataSet m_stock;
+    remote::ClientDataSet m_cart;
+    remote::ClientDataSet m_orders;
+    remote::ClientDataSet m_announcements;
     QTabWidget* m_tabs = nullptr;
-    DataGrid* m_stockGrid = nullptr;
-    DataGrid* m_cartGrid = nullptr;
-    DataGrid* m_reportGrid = nullptr;
+    ui::DataGrid* m_stockGrid = nullptr;
+    ui::DataGrid* m_cartGrid = nullptr;
+    ui::DataGrid* m_reportGrid = nullptr;
     QLabel* m_answer = nullptr;
 };

@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+using namespace remote;
+
 namespace {
 
 /// A small linear congruential generator: the same rows on every run.

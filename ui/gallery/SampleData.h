@@ -10,12 +10,12 @@ class SampleData
 {
 public:
     /// `rows` stock rows with the 35 columns of the stock search result.
-    static DataTable stock(int rows);
-    static DataTable cart();
+    static remote::DataTable stock(int rows);
+    static remote::DataTable cart();
     /// Orders of several salesmen over a few weeks (grouped by `SATICIADI`).
-    static DataTable orders();
+    static remote::DataTable orders();
     /// Announcement rows with a JPEG poster each (`RESIM`), a title and an action.
-    static DataTable announcements();
+    static remote::DataTable announcements();
     /// An animated banner (GIF) of the given size.
     static QByteArray banner(int width, int height);
 };

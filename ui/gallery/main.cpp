@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QLocale>
 
+using namespace platform;
+using namespace ui;
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
