@@ -3,8 +3,8 @@
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "GridStyleSet.h"
-#include "UiPictures.h"
 #include "PixelFont.h"
+#include "UiPictures.h"
 
 using namespace ui;
 

@@ -26,8 +26,8 @@ class StokArama : public QObject
 public:
     /// The tab on `sayfa` (the page `sstoklistesi`, the grid `cxGrid1`, the data set `stok`),
     /// searching over clones of `bagc` for the session `sbilgi`.
-    StokArama(const remote::RemoteConnection& bagc, const TSonucBilgisi& sbilgi, const ui::GridPage& sayfa,
-              QObject* parent = nullptr);
+    StokArama(const remote::RemoteConnection& bagc, const TSonucBilgisi& sbilgi,
+              const ui::GridPage& sayfa, QObject* parent = nullptr);
 
     /// Enter in the search box, or "Ara": checks the length of `kod` and starts the search.
     void AramaBaslat(const QString& kod);
@@ -35,8 +35,9 @@ public:
     void Temizle();
     /// The search's work in the background, on the clone `baglanti` with the silent check:
     /// the stock list the server finds for `kod`; nothing when it failed in any way.
-    static std::optional<remote::DataTable>
-    StokListesiGetir(remote::RemoteConnection& baglanti, const QString& kod, const TSonucBilgisi& bilgi);
+    static std::optional<remote::DataTable> StokListesiGetir(remote::RemoteConnection& baglanti,
+                                                             const QString& kod,
+                                                             const TSonucBilgisi& bilgi);
     /// Double-click on the stock grid and "Sepete Ekle": opens the focused row's item.
     void cxGrid1DBTableView1DblClick();
     /// True while a search runs.

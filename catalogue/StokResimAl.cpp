@@ -34,7 +34,8 @@ QString hataAdi(const std::exception& error)
     std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     // The class's own name, without the namespaces around it.
-    return QString::fromLatin1(status == 0 ? name.get() : mangled).section(QStringLiteral("::"), -1);
+    return QString::fromLatin1(status == 0 ? name.get() : mangled)
+        .section(QStringLiteral("::"), -1);
 }
 
 QString hataMetni(const std::exception& error)

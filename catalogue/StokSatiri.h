@@ -47,5 +47,6 @@ struct StokSatiri
     static StokSatiri sepetten(const ui::RowValues& row);
     /// The list row focused in `grid`, with the cursor of `veri` (the grid's data set) moved
     /// onto it; nothing while a fetch has detached the grid or when no row is focused.
-    static std::optional<StokSatiri> odaktaki(const ui::DataGrid& grid, remote::ClientDataSet& veri);
+    static std::optional<StokSatiri> odaktaki(const ui::DataGrid& grid,
+                                              remote::ClientDataSet& veri);
 };

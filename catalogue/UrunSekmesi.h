@@ -39,9 +39,9 @@ public:
     /// The fetches' work on the clone `baglanti`: the list, or nothing when the connection
     /// could not be opened. An error of the remote call escapes.
     static std::optional<remote::DataTable> YenileriGetir(remote::RemoteConnection& baglanti,
-                                                  const TSonucBilgisi& bilgi);
+                                                          const TSonucBilgisi& bilgi);
     static std::optional<remote::DataTable> KampanyalilariGetir(remote::RemoteConnection& baglanti,
-                                                        const TSonucBilgisi& bilgi);
+                                                                const TSonucBilgisi& bilgi);
     /// Double-click on the grid (`cxGridDBTableView5DblClick`,
     /// `cxGridDBTableViewkampanyaliDblClick`): opens the focused row's item.
     void gridDblClick();

@@ -39,6 +39,6 @@ public:
     /// `SiparisKaydet` on `bagc` with a copy of the session: the marked lines become one
     /// order with the carrier `KN`, the cargo type `kt`, the delivery type `td` and the note.
     /// True when the server saved it; false when it did not or the connection check failed.
-    static bool siparisKaydet(remote::RemoteConnection& bagc, const TSonucBilgisi& sbilgi, int KN, int kt,
-                              int td, const QString& aciklama);
+    static bool siparisKaydet(remote::RemoteConnection& bagc, const TSonucBilgisi& sbilgi, int KN,
+                              int kt, int td, const QString& aciklama);
 };

@@ -23,8 +23,7 @@ void GuiThread::runBlocking(const std::function<void()>& work)
 
 void GuiThread::post(std::function<void()> work)
 {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work),
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
 }
 
 } // namespace platform

@@ -35,8 +35,7 @@ public:
     [[noreturn]] static void fail(const QString& what);
 
 private:
-    template <class T>
-    T fixed()
+    template <class T> T fixed()
     {
         T value;
         std::memcpy(&value, bytes(sizeof(T)).data(), sizeof(T));

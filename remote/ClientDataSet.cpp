@@ -331,13 +331,17 @@ QString ClientDataSet::displayText(int row, int column) const
     case FieldType::Currency:
         return DisplayFormat::format(format.isEmpty() ? QStringLiteral("#,##0.00") : format,
                                      c.doubleAt(row));
-    case FieldType::Date: return QLocale().toString(c.valueAt(row).toDate(), QLocale::ShortFormat);
+    case FieldType::Date:
+        return QLocale().toString(c.valueAt(row).toDate(), QLocale::ShortFormat);
     case FieldType::DateTime:
         return QLocale().toString(c.valueAt(row).toDateTime(), QLocale::ShortFormat);
-    case FieldType::Boolean: return c.boolAt(row) ? QStringLiteral("True") : QStringLiteral("False");
-    case FieldType::Blob: return QStringLiteral("(BLOB)");
+    case FieldType::Boolean:
+        return c.boolAt(row) ? QStringLiteral("True") : QStringLiteral("False");
+    case FieldType::Blob:
+        return QStringLiteral("(BLOB)");
     case FieldType::String:
-    case FieldType::Memo: return c.stringAt(row);
+    case FieldType::Memo:
+        return c.stringAt(row);
     }
     return {};
 }

@@ -10,17 +10,28 @@ namespace remote {
 QString fieldTypeName(FieldType t)
 {
     switch (t) {
-    case FieldType::Integer: return QStringLiteral("Integer");
-    case FieldType::LargeInt: return QStringLiteral("LargeInt");
-    case FieldType::Float: return QStringLiteral("Float");
-    case FieldType::Currency: return QStringLiteral("Currency");
-    case FieldType::Bcd: return QStringLiteral("Bcd");
-    case FieldType::String: return QStringLiteral("String");
-    case FieldType::Memo: return QStringLiteral("Memo");
-    case FieldType::Date: return QStringLiteral("Date");
-    case FieldType::DateTime: return QStringLiteral("DateTime");
-    case FieldType::Boolean: return QStringLiteral("Boolean");
-    case FieldType::Blob: return QStringLiteral("Blob");
+    case FieldType::Integer:
+        return QStringLiteral("Integer");
+    case FieldType::LargeInt:
+        return QStringLiteral("LargeInt");
+    case FieldType::Float:
+        return QStringLiteral("Float");
+    case FieldType::Currency:
+        return QStringLiteral("Currency");
+    case FieldType::Bcd:
+        return QStringLiteral("Bcd");
+    case FieldType::String:
+        return QStringLiteral("String");
+    case FieldType::Memo:
+        return QStringLiteral("Memo");
+    case FieldType::Date:
+        return QStringLiteral("Date");
+    case FieldType::DateTime:
+        return QStringLiteral("DateTime");
+    case FieldType::Boolean:
+        return QStringLiteral("Boolean");
+    case FieldType::Blob:
+        return QStringLiteral("Blob");
     }
     return QStringLiteral("Unknown");
 }
@@ -53,17 +64,25 @@ QVariant DataColumn::valueAt(int row) const
     if (isNull(row))
         return {};
     switch (m_type) {
-    case FieldType::Integer: return m_ints[row];
-    case FieldType::LargeInt: return QVariant::fromValue<qlonglong>(m_int64s[row]);
+    case FieldType::Integer:
+        return m_ints[row];
+    case FieldType::LargeInt:
+        return QVariant::fromValue<qlonglong>(m_int64s[row]);
     case FieldType::Float:
     case FieldType::Currency:
-    case FieldType::Bcd: return m_doubles[row];
-    case FieldType::Date: return DayNumber::toDate(m_doubles[row]);
-    case FieldType::DateTime: return DayNumber::toDateTime(m_doubles[row]);
-    case FieldType::Boolean: return m_bools[row] != 0;
+    case FieldType::Bcd:
+        return m_doubles[row];
+    case FieldType::Date:
+        return DayNumber::toDate(m_doubles[row]);
+    case FieldType::DateTime:
+        return DayNumber::toDateTime(m_doubles[row]);
+    case FieldType::Boolean:
+        return m_bools[row] != 0;
     case FieldType::String:
-    case FieldType::Memo: return QString::fromUtf8(bytesAt(row));
-    case FieldType::Blob: return bytesAt(row).toByteArray();
+    case FieldType::Memo:
+        return QString::fromUtf8(bytesAt(row));
+    case FieldType::Blob:
+        return bytesAt(row).toByteArray();
     }
     return {};
 }
@@ -73,26 +92,41 @@ double DataColumn::numberAt(int row) const
     if (isNull(row))
         return 0;
     switch (m_type) {
-    case FieldType::Integer: return m_ints[row];
-    case FieldType::LargeInt: return static_cast<double>(m_int64s[row]);
-    case FieldType::Boolean: return m_bools[row];
+    case FieldType::Integer:
+        return m_ints[row];
+    case FieldType::LargeInt:
+        return static_cast<double>(m_int64s[row]);
+    case FieldType::Boolean:
+        return m_bools[row];
     case FieldType::String:
     case FieldType::Memo:
-    case FieldType::Blob: return stringAt(row).toDouble();
-    default: return m_doubles[row];
+    case FieldType::Blob:
+        return stringAt(row).toDouble();
+    default:
+        return m_doubles[row];
     }
 }
 
 void DataColumn::reserve(int rows)
 {
     switch (m_type) {
-    case FieldType::Integer: m_ints.reserve(rows); break;
-    case FieldType::LargeInt: m_int64s.reserve(rows); break;
-    case FieldType::Boolean: m_bools.reserve(rows); break;
+    case FieldType::Integer:
+        m_ints.reserve(rows);
+        break;
+    case FieldType::LargeInt:
+        m_int64s.reserve(rows);
+        break;
+    case FieldType::Boolean:
+        m_bools.reserve(rows);
+        break;
     case FieldType::String:
     case FieldType::Memo:
-    case FieldType::Blob: m_spans.reserve(rows); break;
-    default: m_doubles.reserve(rows); break;
+    case FieldType::Blob:
+        m_spans.reserve(rows);
+        break;
+    default:
+        m_doubles.reserve(rows);
+        break;
     }
 }
 
@@ -111,13 +145,23 @@ void DataColumn::setNull(int row, bool null)
 void DataColumn::appendDefault()
 {
     switch (m_type) {
-    case FieldType::Integer: m_ints.push_back(0); break;
-    case FieldType::LargeInt: m_int64s.push_back(0); break;
-    case FieldType::Boolean: m_bools.push_back(0); break;
+    case FieldType::Integer:
+        m_ints.push_back(0);
+        break;
+    case FieldType::LargeInt:
+        m_int64s.push_back(0);
+        break;
+    case FieldType::Boolean:
+        m_bools.push_back(0);
+        break;
     case FieldType::String:
     case FieldType::Memo:
-    case FieldType::Blob: m_spans.push_back(Span{static_cast<std::uint32_t>(m_bytes.size()), 0}); break;
-    default: m_doubles.push_back(0); break;
+    case FieldType::Blob:
+        m_spans.push_back(Span{static_cast<std::uint32_t>(m_bytes.size()), 0});
+        break;
+    default:
+        m_doubles.push_back(0);
+        break;
     }
     ++m_rows;
     if (!m_nullBits.empty())
@@ -166,8 +210,8 @@ void DataColumn::appendBool(bool v)
 
 void DataColumn::appendBytes(QByteArrayView v)
 {
-    m_spans.push_back(Span{static_cast<std::uint32_t>(m_bytes.size()),
-                           static_cast<std::uint32_t>(v.size())});
+    m_spans.push_back(
+        Span{static_cast<std::uint32_t>(m_bytes.size()), static_cast<std::uint32_t>(v.size())});
     m_bytes.append(v);
     ++m_rows;
     setNull(m_rows - 1, false);
@@ -180,13 +224,23 @@ void DataColumn::appendFrom(const DataColumn& other, int row)
         return;
     }
     switch (m_type) {
-    case FieldType::Integer: appendInt(other.intAt(row)); break;
-    case FieldType::LargeInt: appendInt64(other.int64At(row)); break;
-    case FieldType::Boolean: appendBool(other.boolAt(row)); break;
+    case FieldType::Integer:
+        appendInt(other.intAt(row));
+        break;
+    case FieldType::LargeInt:
+        appendInt64(other.int64At(row));
+        break;
+    case FieldType::Boolean:
+        appendBool(other.boolAt(row));
+        break;
     case FieldType::String:
     case FieldType::Memo:
-    case FieldType::Blob: appendBytes(other.bytesAt(row)); break;
-    default: appendDouble(other.doubleAt(row)); break;
+    case FieldType::Blob:
+        appendBytes(other.bytesAt(row));
+        break;
+    default:
+        appendDouble(other.doubleAt(row));
+        break;
     }
 }
 
@@ -209,9 +263,15 @@ void DataColumn::set(int row, const QVariant& value)
     if (null)
         return;
     switch (m_type) {
-    case FieldType::Integer: m_ints[row] = value.toInt(); break;
-    case FieldType::LargeInt: m_int64s[row] = value.toLongLong(); break;
-    case FieldType::Boolean: m_bools[row] = value.toBool() ? 1 : 0; break;
+    case FieldType::Integer:
+        m_ints[row] = value.toInt();
+        break;
+    case FieldType::LargeInt:
+        m_int64s[row] = value.toLongLong();
+        break;
+    case FieldType::Boolean:
+        m_bools[row] = value.toBool() ? 1 : 0;
+        break;
     case FieldType::String:
     case FieldType::Memo:
     case FieldType::Blob: {
@@ -224,7 +284,9 @@ void DataColumn::set(int row, const QVariant& value)
         m_bytes.append(bytes);
         break;
     }
-    default: setNumber(row, value); break;
+    default:
+        setNumber(row, value);
+        break;
     }
 }
 
@@ -242,13 +304,23 @@ void DataColumn::removeRow(int row)
         }
     }
     switch (m_type) {
-    case FieldType::Integer: m_ints.erase(m_ints.begin() + row); break;
-    case FieldType::LargeInt: m_int64s.erase(m_int64s.begin() + row); break;
-    case FieldType::Boolean: m_bools.erase(m_bools.begin() + row); break;
+    case FieldType::Integer:
+        m_ints.erase(m_ints.begin() + row);
+        break;
+    case FieldType::LargeInt:
+        m_int64s.erase(m_int64s.begin() + row);
+        break;
+    case FieldType::Boolean:
+        m_bools.erase(m_bools.begin() + row);
+        break;
     case FieldType::String:
     case FieldType::Memo:
-    case FieldType::Blob: m_spans.erase(m_spans.begin() + row); break;
-    default: m_doubles.erase(m_doubles.begin() + row); break;
+    case FieldType::Blob:
+        m_spans.erase(m_spans.begin() + row);
+        break;
+    default:
+        m_doubles.erase(m_doubles.begin() + row);
+        break;
     }
     --m_rows;
     m_nullBits = std::move(bits);

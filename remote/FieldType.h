@@ -8,7 +8,8 @@ namespace remote {
 /// Column types of record sets and data packets, exactly as the server declares them.
 /// Float, Currency and Bcd are all held as doubles but stay distinguishable: the amount
 /// display format applies to Float columns only.
-enum class FieldType : std::uint8_t {
+enum class FieldType : std::uint8_t
+{
     Integer = 1,  // signed 32-bit
     LargeInt = 2, // signed 64-bit
     Float = 3,    // 64-bit floating point

@@ -58,7 +58,8 @@ struct JsonRecordReader::Impl
 JsonRecordReader::JsonRecordReader(QByteArrayView json, const char* expectedType)
     : d(std::make_unique<Impl>())
 {
-    d->document.Parse<rapidjson::kParseIterativeFlag>(json.data(), static_cast<size_t>(json.size()));
+    d->document.Parse<rapidjson::kParseIterativeFlag>(json.data(),
+                                                      static_cast<size_t>(json.size()));
     if (d->document.HasParseError())
         fail(QString::fromUtf8(rapidjson::GetParseError_En(d->document.GetParseError())));
     if (!d->document.IsNull())

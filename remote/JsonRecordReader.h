@@ -16,8 +16,7 @@ public:
     ~JsonRecordReader() override;
 
     /// The record, or nullptr when the message holds JSON null (no object).
-    template <class T>
-    static std::unique_ptr<T> read(QByteArrayView json)
+    template <class T> static std::unique_ptr<T> read(QByteArrayView json)
     {
         JsonRecordReader r(json, T::TypeName);
         if (r.isNull())

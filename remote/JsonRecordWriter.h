@@ -15,8 +15,7 @@ public:
     JsonRecordWriter();
     ~JsonRecordWriter() override;
 
-    template <class T>
-    static QByteArray write(const T& record)
+    template <class T> static QByteArray write(const T& record)
     {
         JsonRecordWriter w;
         w.beginRecord(T::TypeName);

@@ -23,20 +23,29 @@ public:
 
 // Declares the private field F<Name> with its default, the read property <Name>() and the
 // setter Set<Name>(), which only assigns.
-#define OK_RECORD_PROPERTY(Type, Name, Default)                                              \
-public:                                                                                      \
-    const Type& Name() const { return F##Name; }                                             \
-    void Set##Name(const Type& value) { F##Name = value; }                                   \
-                                                                                             \
-private:                                                                                     \
+#define OK_RECORD_PROPERTY(Type, Name, Default)                                                   \
+public:                                                                                           \
+    const Type& Name() const                                                                      \
+    {                                                                                             \
+        return F##Name;                                                                           \
+    }                                                                                             \
+    void Set##Name(const Type& value)                                                             \
+    {                                                                                             \
+        F##Name = value;                                                                          \
+    }                                                                                             \
+                                                                                                  \
+private:                                                                                          \
     Type F##Name = Default;
 
 #define OK_RECORD_VISIT(Type, Name, Default) visitor.field("F" #Name, F##Name);
 
 // Inside a record class: properties, fields and visit() from the class's field list.
-#define OK_RECORD_BODY(FIELDS)                                                               \
-    FIELDS(OK_RECORD_PROPERTY)                                                               \
-public:                                                                                      \
-    void visit(remote::FieldVisitor& visitor) { FIELDS(OK_RECORD_VISIT) }
+#define OK_RECORD_BODY(FIELDS)                                                                    \
+    FIELDS(OK_RECORD_PROPERTY)                                                                    \
+public:                                                                                           \
+    void visit(remote::FieldVisitor& visitor)                                                     \
+    {                                                                                             \
+        FIELDS(OK_RECORD_VISIT)                                                                   \
+    }
 
 } // namespace remote

@@ -7,8 +7,7 @@ namespace remote {
 
 /// An ordered list that owns its records: removing an element or dropping the list
 /// releases them.
-template <class T>
-class RecordList
+template <class T> class RecordList
 {
 public:
     int Count() const { return static_cast<int>(m_items.size()); }

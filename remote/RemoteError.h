@@ -9,7 +9,8 @@ namespace remote {
 class RemoteError : public platform::AppError
 {
 public:
-    enum class Kind {
+    enum class Kind
+    {
         Connection, // could not connect, or the connection broke or timed out
         Server,     // the server executed the method and reported an error
         Protocol,   // a message was malformed or not what the protocol allows

@@ -82,8 +82,8 @@ void ServerMethodCommand::takeAnswer(std::vector<std::pair<int, WireValue>> valu
         m_values[pos] = std::move(value);
     }
     for (int pos = 0; pos <= resultPos; ++pos) {
-        const bool wanted = pos == resultPos ? m_signature.result != WireTag::Null
-                                             : m_signature.params[pos].out;
+        const bool wanted =
+            pos == resultPos ? m_signature.result != WireTag::Null : m_signature.params[pos].out;
         if (wanted && !seen[pos])
             protocolError(QStringLiteral("%1 yanıtında %2. değer eksik").arg(Text).arg(pos));
     }

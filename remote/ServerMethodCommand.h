@@ -35,8 +35,7 @@ public:
     WireValue& Result() { return Parameter(m_signature.resultPosition()); }
 
     /// Keeps `object` as the command's returned object and gives it back.
-    template <class T>
-    T* Keep(std::unique_ptr<T> object)
+    template <class T> T* Keep(std::unique_ptr<T> object)
     {
         T* raw = object.get();
         m_returned = std::shared_ptr<T>(std::move(object));

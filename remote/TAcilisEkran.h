@@ -3,10 +3,10 @@
 #include "RecordFields.h"
 
 // Fields in declared order, which is also their order on the wire.
-#define TACILISEKRAN_FIELDS(X) \
-    X(int, SiraNo, 0) \
-    X(QString, Resim, {}) \
-    X(QString, Baslik, {}) \
+#define TACILISEKRAN_FIELDS(X)                                                                    \
+    X(int, SiraNo, 0)                                                                             \
+    X(QString, Resim, {})                                                                         \
+    X(QString, Baslik, {})                                                                        \
     X(QString, Arama, {})
 
 /// One opening screen or announcement picture; the picture travels as hexadecimal text.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TAcilisEkran.h"
 #include "RecordList.h"
+#include "TAcilisEkran.h"
 
 /// A list of opening screens that owns its elements.
 class TAcilisEkranlar : public remote::RecordList<TAcilisEkran>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TMobilStok.h"
 #include "RecordList.h"
+#include "TMobilStok.h"
 
 /// A list of stock items that owns its elements.
 class TMobilStoklar : public remote::RecordList<TMobilStok>

@@ -37,7 +37,8 @@ public:
 
     /// Calls a method by name with its input parameters in declared order; the generic
     /// path under every operation below.
-    remote::ServerMethodCommand& Invoke(const QString& method, std::vector<remote::WireValue> inputs);
+    remote::ServerMethodCommand& Invoke(const QString& method,
+                                        std::vector<remote::WireValue> inputs);
     /// The prepared command of a method, or nullptr before its first call.
     remote::ServerMethodCommand* Command(const QString& method) const;
     int PreparedCommandCount() const { return static_cast<int>(m_commands.size()); }
@@ -83,10 +84,10 @@ public:
                             double fiyat, double ind);
     remote::RecordSetReader& TumSiparislerVer(int carino, int stokno);
     remote::DataTable StokHareketVer(int carino, int stokno);
-    remote::RecordSetReader& RaporAlinanSiparisler(std::unique_ptr<TSonucBilgisi> bilgi, double tarih1,
-                                           double tarih2);
-    remote::RecordSetReader& RaporEnCokSatilanStoklar(std::unique_ptr<TSonucBilgisi> bilgi, double tarih1,
-                                              double tarih2);
+    remote::RecordSetReader& RaporAlinanSiparisler(std::unique_ptr<TSonucBilgisi> bilgi,
+                                                   double tarih1, double tarih2);
+    remote::RecordSetReader& RaporEnCokSatilanStoklar(std::unique_ptr<TSonucBilgisi> bilgi,
+                                                      double tarih1, double tarih2);
     remote::RecordSetReader& CariAra(std::unique_ptr<TSonucBilgisi> bil, const QString& aranan);
     remote::RecordSetReader& CariSepetVer(std::unique_ptr<TSonucBilgisi> bil, int n);
     int SepetSayisi(std::unique_ptr<TSonucBilgisi> bil);

@@ -3,14 +3,14 @@
 #include "RecordFields.h"
 
 // Fields in declared order, which is also their order on the wire.
-#define TSIPARISDIPAYRINTI_FIELDS(X) \
-    X(QString, SizinMesaj, {}) \
-    X(QString, Durumu, {}) \
-    X(QString, Veren, {}) \
-    X(QString, Kargo, {}) \
-    X(QString, BizimMesaj, {}) \
-    X(QString, TeslimCinsi, {}) \
-    X(QString, KargoCinsi, {}) \
+#define TSIPARISDIPAYRINTI_FIELDS(X)                                                              \
+    X(QString, SizinMesaj, {})                                                                    \
+    X(QString, Durumu, {})                                                                        \
+    X(QString, Veren, {})                                                                         \
+    X(QString, Kargo, {})                                                                         \
+    X(QString, BizimMesaj, {})                                                                    \
+    X(QString, TeslimCinsi, {})                                                                   \
+    X(QString, KargoCinsi, {})                                                                    \
     X(QString, SaticiNotu, {})
 
 /// Footer of one order: notes, status, who placed it, cargo and delivery.

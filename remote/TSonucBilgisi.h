@@ -3,26 +3,26 @@
 #include "RecordFields.h"
 
 // Fields in declared order, which is also their order on the wire.
-#define TSONUCBILGISI_FIELDS(X) \
-    X(QString, BILGISAYARID, {}) \
-    X(QString, SaticiMail, {}) \
-    X(int, Sirano, 0) \
-    X(QString, CariAdi, {}) \
-    X(QString, SIFRE, {}) \
-    X(int, SaticiNo, 0) \
-    X(int, CARINO, 0) \
-    X(int, AKTIF, 0) \
-    X(QString, Kullanicimail, {}) \
-    X(QString, ADI, {}) \
-    X(QString, SaticiTelefon, {}) \
-    X(QString, carikod, {}) \
-    X(bool, Varmi, false) \
-    X(QString, SaticiAdi, {}) \
-    X(QString, BilgiSayarAdi, {}) \
-    X(QString, Disip, {}) \
-    X(QString, Icip, {}) \
-    X(QString, BilgisayarKullanici, {}) \
-    X(int, MusteriTipi, 1) \
+#define TSONUCBILGISI_FIELDS(X)                                                                   \
+    X(QString, BILGISAYARID, {})                                                                  \
+    X(QString, SaticiMail, {})                                                                    \
+    X(int, Sirano, 0)                                                                             \
+    X(QString, CariAdi, {})                                                                       \
+    X(QString, SIFRE, {})                                                                         \
+    X(int, SaticiNo, 0)                                                                           \
+    X(int, CARINO, 0)                                                                             \
+    X(int, AKTIF, 0)                                                                              \
+    X(QString, Kullanicimail, {})                                                                 \
+    X(QString, ADI, {})                                                                           \
+    X(QString, SaticiTelefon, {})                                                                 \
+    X(QString, carikod, {})                                                                       \
+    X(bool, Varmi, false)                                                                         \
+    X(QString, SaticiAdi, {})                                                                     \
+    X(QString, BilgiSayarAdi, {})                                                                 \
+    X(QString, Disip, {})                                                                         \
+    X(QString, Icip, {})                                                                          \
+    X(QString, BilgisayarKullanici, {})                                                           \
+    X(int, MusteriTipi, 1)                                                                        \
     X(int, Version, 1)
 
 /// The session record: workstation identity, user, customer account, salesman, user type

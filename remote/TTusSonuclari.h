@@ -3,12 +3,12 @@
 #include "RecordFields.h"
 
 // Fields in declared order, which is also their order on the wire.
-#define TTUSSONUCLARI_FIELDS(X) \
-    X(int, Alindi, 0) \
-    X(int, Onaylandi, 0) \
-    X(int, ParcaliHazirlandi, 0) \
-    X(int, SevkEdildi, 0) \
-    X(int, Hazirlandi, 0) \
+#define TTUSSONUCLARI_FIELDS(X)                                                                   \
+    X(int, Alindi, 0)                                                                             \
+    X(int, Onaylandi, 0)                                                                          \
+    X(int, ParcaliHazirlandi, 0)                                                                  \
+    X(int, SevkEdildi, 0)                                                                         \
+    X(int, Hazirlandi, 0)                                                                         \
     X(int, Goruldu, 0)
 
 /// Order counts by status for the salesman's status buttons.

@@ -10,14 +10,12 @@ namespace remote {
 
 namespace {
 
-template <class T>
-void writeArray(ByteWriter& out, const std::vector<T>& values)
+template <class T> void writeArray(ByteWriter& out, const std::vector<T>& values)
 {
     out.raw(values.data(), static_cast<qsizetype>(values.size() * sizeof(T)));
 }
 
-template <class T>
-std::vector<T> readArray(ByteReader& in, int rows)
+template <class T> std::vector<T> readArray(ByteReader& in, int rows)
 {
     const QByteArrayView raw = in.bytes(static_cast<qsizetype>(rows) * sizeof(T));
     std::vector<T> values(rows);
@@ -67,13 +65,23 @@ void writeColumnData(ByteWriter& out, const DataColumn& c)
         writeArray(out, bits);
     }
     switch (c.type()) {
-    case FieldType::Integer: writeArray(out, c.ints()); break;
-    case FieldType::LargeInt: writeArray(out, c.int64s()); break;
-    case FieldType::Boolean: writeArray(out, c.bools()); break;
+    case FieldType::Integer:
+        writeArray(out, c.ints());
+        break;
+    case FieldType::LargeInt:
+        writeArray(out, c.int64s());
+        break;
+    case FieldType::Boolean:
+        writeArray(out, c.bools());
+        break;
     case FieldType::String:
     case FieldType::Memo:
-    case FieldType::Blob: writeBytesColumn(out, c); break;
-    default: writeArray(out, c.doubles()); break;
+    case FieldType::Blob:
+        writeBytesColumn(out, c);
+        break;
+    default:
+        writeArray(out, c.doubles());
+        break;
     }
 }
 
@@ -104,13 +112,23 @@ void readColumnData(ByteReader& in, DataColumn& c, int rows)
     if (hasNulls)
         nulls = readArray<std::uint8_t>(in, (rows + 7) / 8);
     switch (c.type()) {
-    case FieldType::Integer: c.assignFixed(rows, readArray<std::int32_t>(in, rows), {}, {}, {}); break;
-    case FieldType::LargeInt: c.assignFixed(rows, {}, readArray<std::int64_t>(in, rows), {}, {}); break;
-    case FieldType::Boolean: c.assignFixed(rows, {}, {}, {}, readArray<std::uint8_t>(in, rows)); break;
+    case FieldType::Integer:
+        c.assignFixed(rows, readArray<std::int32_t>(in, rows), {}, {}, {});
+        break;
+    case FieldType::LargeInt:
+        c.assignFixed(rows, {}, readArray<std::int64_t>(in, rows), {}, {});
+        break;
+    case FieldType::Boolean:
+        c.assignFixed(rows, {}, {}, {}, readArray<std::uint8_t>(in, rows));
+        break;
     case FieldType::String:
     case FieldType::Memo:
-    case FieldType::Blob: readBytesColumn(in, c, rows); break;
-    default: c.assignFixed(rows, {}, {}, readArray<double>(in, rows), {}); break;
+    case FieldType::Blob:
+        readBytesColumn(in, c, rows);
+        break;
+    default:
+        c.assignFixed(rows, {}, {}, readArray<double>(in, rows), {});
+        break;
     }
     c.assignNulls(std::move(nulls));
 }
@@ -143,7 +161,8 @@ DataTable TableCodec::read(ByteReader& in)
         const std::uint32_t size = in.u32();
         if (size > static_cast<std::uint32_t>(std::numeric_limits<int>::max()))
             ByteReader::fail(QStringLiteral("geçersiz sütun genişliği"));
-        columns.emplace_back(std::move(name), static_cast<FieldType>(type), static_cast<int>(size));
+        columns.emplace_back(std::move(name), static_cast<FieldType>(type),
+                             static_cast<int>(size));
     }
     const std::uint32_t rows = in.u32();
     if (rows > static_cast<std::uint32_t>(std::numeric_limits<int>::max()) ||

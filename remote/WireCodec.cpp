@@ -19,9 +19,8 @@ bool knownKind(std::uint8_t k)
 
 } // namespace
 
-std::array<char, WireCodec::FrameHeaderSize> WireCodec::frameHeader(Kind kind,
-                                                                    std::uint32_t length,
-                                                                    bool more)
+std::array<char, WireCodec::FrameHeaderSize>
+WireCodec::frameHeader(Kind kind, std::uint32_t length, bool more)
 {
     std::array<char, FrameHeaderSize> h{};
     std::memcpy(h.data(), &length, 4);
@@ -172,17 +171,36 @@ void WireCodec::writeValue(ByteWriter& out, const WireValue& v)
 {
     out.u8(static_cast<std::uint8_t>(v.tag()));
     switch (v.tag()) {
-    case WireTag::Null: break;
-    case WireTag::Int32: out.i32(v.toInt32()); break;
-    case WireTag::Int64: out.i64(v.toInt64()); break;
-    case WireTag::Double: out.f64(v.toDouble()); break;
-    case WireTag::Boolean: out.u8(v.toBoolean() ? 1 : 0); break;
-    case WireTag::String: out.longString(v.toString()); break;
-    case WireTag::Record: out.longBytes(v.recordJson()); break;
+    case WireTag::Null:
+        break;
+    case WireTag::Int32:
+        out.i32(v.toInt32());
+        break;
+    case WireTag::Int64:
+        out.i64(v.toInt64());
+        break;
+    case WireTag::Double:
+        out.f64(v.toDouble());
+        break;
+    case WireTag::Boolean:
+        out.u8(v.toBoolean() ? 1 : 0);
+        break;
+    case WireTag::String:
+        out.longString(v.toString());
+        break;
+    case WireTag::Record:
+        out.longBytes(v.recordJson());
+        break;
     case WireTag::RecordSet:
-    case WireTag::DataPacket: TableCodec::write(out, v.table()); break;
-    case WireTag::Stream: out.longBytes(v.streamBytes()); break;
-    case WireTag::Out: out.u8(static_cast<std::uint8_t>(v.outTag())); break;
+    case WireTag::DataPacket:
+        TableCodec::write(out, v.table());
+        break;
+    case WireTag::Stream:
+        out.longBytes(v.streamBytes());
+        break;
+    case WireTag::Out:
+        out.u8(static_cast<std::uint8_t>(v.outTag()));
+        break;
     }
 }
 
@@ -190,21 +208,30 @@ WireValue WireCodec::readValue(ByteReader& in)
 {
     const std::uint8_t tag = in.u8();
     switch (static_cast<WireTag>(tag)) {
-    case WireTag::Null: return WireValue::null();
-    case WireTag::Int32: return WireValue::int32(in.i32());
-    case WireTag::Int64: return WireValue::int64(in.i64());
-    case WireTag::Double: return WireValue::real(in.f64());
+    case WireTag::Null:
+        return WireValue::null();
+    case WireTag::Int32:
+        return WireValue::int32(in.i32());
+    case WireTag::Int64:
+        return WireValue::int64(in.i64());
+    case WireTag::Double:
+        return WireValue::real(in.f64());
     case WireTag::Boolean: {
         const std::uint8_t b = in.u8();
         if (b > 1)
             ByteReader::fail(QStringLiteral("geçersiz mantıksal değer"));
         return WireValue::boolean(b == 1);
     }
-    case WireTag::String: return WireValue::string(in.longString());
-    case WireTag::Record: return WireValue::record(in.bytes(in.u32()).toByteArray());
-    case WireTag::RecordSet: return WireValue::recordSet(TableCodec::read(in));
-    case WireTag::DataPacket: return WireValue::dataPacket(TableCodec::read(in));
-    case WireTag::Stream: return WireValue::stream(in.bytes(in.u32()).toByteArray());
+    case WireTag::String:
+        return WireValue::string(in.longString());
+    case WireTag::Record:
+        return WireValue::record(in.bytes(in.u32()).toByteArray());
+    case WireTag::RecordSet:
+        return WireValue::recordSet(TableCodec::read(in));
+    case WireTag::DataPacket:
+        return WireValue::dataPacket(TableCodec::read(in));
+    case WireTag::Stream:
+        return WireValue::stream(in.bytes(in.u32()).toByteArray());
     case WireTag::Out: {
         const std::uint8_t expected = in.u8();
         if (expected > static_cast<std::uint8_t>(WireTag::Stream))

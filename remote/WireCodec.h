@@ -27,7 +27,8 @@ public:
     /// Largest message the client accepts from the server.
     static constexpr qsizetype MaxAnswer = qsizetype(1) << 30;
 
-    enum class Kind : std::uint8_t {
+    enum class Kind : std::uint8_t
+    {
         Hello = 1,         // client: magic, protocol version, context
         Welcome = 2,       // server: protocol version, server name
         Refused = 3,       // server: reason; the connection closes

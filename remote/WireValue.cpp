@@ -7,17 +7,28 @@ namespace remote {
 QString wireTagName(WireTag tag)
 {
     switch (tag) {
-    case WireTag::Null: return QStringLiteral("null");
-    case WireTag::Int32: return QStringLiteral("Integer");
-    case WireTag::Int64: return QStringLiteral("Int64");
-    case WireTag::Double: return QStringLiteral("Double");
-    case WireTag::Boolean: return QStringLiteral("Boolean");
-    case WireTag::String: return QStringLiteral("string");
-    case WireTag::Record: return QStringLiteral("record");
-    case WireTag::RecordSet: return QStringLiteral("record set");
-    case WireTag::DataPacket: return QStringLiteral("data packet");
-    case WireTag::Stream: return QStringLiteral("stream");
-    case WireTag::Out: return QStringLiteral("out");
+    case WireTag::Null:
+        return QStringLiteral("null");
+    case WireTag::Int32:
+        return QStringLiteral("Integer");
+    case WireTag::Int64:
+        return QStringLiteral("Int64");
+    case WireTag::Double:
+        return QStringLiteral("Double");
+    case WireTag::Boolean:
+        return QStringLiteral("Boolean");
+    case WireTag::String:
+        return QStringLiteral("string");
+    case WireTag::Record:
+        return QStringLiteral("record");
+    case WireTag::RecordSet:
+        return QStringLiteral("record set");
+    case WireTag::DataPacket:
+        return QStringLiteral("data packet");
+    case WireTag::Stream:
+        return QStringLiteral("stream");
+    case WireTag::Out:
+        return QStringLiteral("out");
     }
     return QStringLiteral("unknown");
 }

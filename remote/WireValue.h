@@ -10,7 +10,8 @@
 namespace remote {
 
 /// Type tags of values on the wire.
-enum class WireTag : std::uint8_t {
+enum class WireTag : std::uint8_t
+{
     Null = 0,
     Int32 = 1,
     Int64 = 2,
@@ -36,11 +37,23 @@ public:
     static WireValue real(double v) { return WireValue(WireTag::Double, v); }
     static WireValue boolean(bool v) { return WireValue(WireTag::Boolean, v); }
     static WireValue string(QString v) { return WireValue(WireTag::String, std::move(v)); }
-    static WireValue record(QByteArray json) { return WireValue(WireTag::Record, std::move(json)); }
+    static WireValue record(QByteArray json)
+    {
+        return WireValue(WireTag::Record, std::move(json));
+    }
     static WireValue recordSet(DataTable t) { return WireValue(WireTag::RecordSet, std::move(t)); }
-    static WireValue dataPacket(DataTable t) { return WireValue(WireTag::DataPacket, std::move(t)); }
-    static WireValue stream(QByteArray bytes) { return WireValue(WireTag::Stream, std::move(bytes)); }
-    static WireValue out(WireTag expected) { return WireValue(WireTag::Out, static_cast<std::int32_t>(expected)); }
+    static WireValue dataPacket(DataTable t)
+    {
+        return WireValue(WireTag::DataPacket, std::move(t));
+    }
+    static WireValue stream(QByteArray bytes)
+    {
+        return WireValue(WireTag::Stream, std::move(bytes));
+    }
+    static WireValue out(WireTag expected)
+    {
+        return WireValue(WireTag::Out, static_cast<std::int32_t>(expected));
+    }
 
     WireTag tag() const { return m_tag; }
     bool isNull() const { return m_tag == WireTag::Null; }
@@ -59,8 +72,8 @@ public:
     WireTag outTag() const;
 
 private:
-    using Storage = std::variant<std::monostate, std::int32_t, std::int64_t, double, bool,
-                                 QString, QByteArray, DataTable>;
+    using Storage = std::variant<std::monostate, std::int32_t, std::int64_t, double, bool, QString,
+                                 QByteArray, DataTable>;
     WireValue(WireTag tag, Storage v) : m_tag(tag), m_value(std::move(v)) {}
     void expect(WireTag tag) const;
 

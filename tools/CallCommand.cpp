@@ -70,16 +70,18 @@ WireValue parseParam(const MethodParam& p, const QString& text)
         if (text == QStringLiteral("true") || text == QStringLiteral("false"))
             return WireValue::boolean(text == QStringLiteral("true"));
         break;
-    case WireTag::String: return WireValue::string(text);
+    case WireTag::String:
+        return WireValue::string(text);
     case WireTag::Record: {
         // Only the session record travels as a parameter; check it and send it normalised.
         const auto record = JsonRecordReader::read<TSonucBilgisi>(text.toUtf8());
         return record ? WireValue::record(JsonRecordWriter::write(*record)) : WireValue::null();
     }
-    default: break;
+    default:
+        break;
     }
-    throw AppError(QStringLiteral("%1: '%2' is not a valid %3")
-                       .arg(name, text, wireTagName(p.type)));
+    throw AppError(
+        QStringLiteral("%1: '%2' is not a valid %3").arg(name, text, wireTagName(p.type)));
 }
 
 std::vector<WireValue> parseParams(const MethodSignature& m, const QStringList& texts)
@@ -90,11 +92,13 @@ std::vector<WireValue> parseParams(const MethodSignature& m, const QStringList& 
         if (p.out)
             continue;
         if (next >= texts.size())
-            throw AppError(QStringLiteral("missing parameter %1").arg(QString::fromLatin1(p.name)));
+            throw AppError(
+                QStringLiteral("missing parameter %1").arg(QString::fromLatin1(p.name)));
         inputs.push_back(parseParam(p, texts[next++]));
     }
     if (next != texts.size())
-        throw AppError(QStringLiteral("too many parameters for %1").arg(QString::fromLatin1(m.name)));
+        throw AppError(
+            QStringLiteral("too many parameters for %1").arg(QString::fromLatin1(m.name)));
     return inputs;
 }
 

@@ -9,7 +9,13 @@
 class CallCommand
 {
 public:
-    enum ExitCode { Success = 0, ServerError = 1, ConnectionFailure = 2, UsageError = 3 };
+    enum ExitCode
+    {
+        Success = 0,
+        ServerError = 1,
+        ConnectionFailure = 2,
+        UsageError = 3
+    };
 
     /// Runs with the program's arguments (without the program name); writes the document to
     /// `out` and errors to `err`.

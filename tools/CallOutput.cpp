@@ -17,25 +17,33 @@ QJsonValue cell(const DataColumn& c, int row)
     if (c.isNull(row))
         return QJsonValue::Null;
     switch (c.type()) {
-    case FieldType::Integer: return c.intAt(row);
-    case FieldType::LargeInt: return static_cast<double>(c.int64At(row));
-    case FieldType::Boolean: return c.boolAt(row);
-    case FieldType::Date: return c.valueAt(row).toDate().toString(Qt::ISODate);
-    case FieldType::DateTime: return c.valueAt(row).toDateTime().toString(Qt::ISODate);
-    case FieldType::Blob: return QString::fromLatin1(c.bytesAt(row).toByteArray().toBase64());
+    case FieldType::Integer:
+        return c.intAt(row);
+    case FieldType::LargeInt:
+        return static_cast<double>(c.int64At(row));
+    case FieldType::Boolean:
+        return c.boolAt(row);
+    case FieldType::Date:
+        return c.valueAt(row).toDate().toString(Qt::ISODate);
+    case FieldType::DateTime:
+        return c.valueAt(row).toDateTime().toString(Qt::ISODate);
+    case FieldType::Blob:
+        return QString::fromLatin1(c.bytesAt(row).toByteArray().toBase64());
     case FieldType::String:
-    case FieldType::Memo: return c.stringAt(row);
-    default: return c.doubleAt(row);
+    case FieldType::Memo:
+        return c.stringAt(row);
+    default:
+        return c.doubleAt(row);
     }
 }
 
 QJsonObject stream(const QByteArray& bytes, const QJsonValue& announced)
 {
-    return QJsonObject{
-        {QStringLiteral("announced"), announced},
-        {QStringLiteral("delivered"), static_cast<double>(bytes.size())},
-        {QStringLiteral("sha256"),
-         QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())}};
+    return QJsonObject{{QStringLiteral("announced"), announced},
+                       {QStringLiteral("delivered"), static_cast<double>(bytes.size())},
+                       {QStringLiteral("sha256"),
+                        QString::fromLatin1(
+                            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())}};
 }
 
 } // namespace
@@ -59,17 +67,27 @@ QJsonObject CallOutput::table(const DataTable& table)
 QJsonValue CallOutput::value(const WireValue& v)
 {
     switch (v.tag()) {
-    case WireTag::Null: return QJsonValue::Null;
-    case WireTag::Int32: return v.toInt32();
-    case WireTag::Int64: return static_cast<double>(v.toInt64());
-    case WireTag::Double: return v.toDouble();
-    case WireTag::Boolean: return v.toBoolean();
-    case WireTag::String: return v.toString();
-    case WireTag::Record: return QJsonDocument::fromJson(v.recordJson()).object();
+    case WireTag::Null:
+        return QJsonValue::Null;
+    case WireTag::Int32:
+        return v.toInt32();
+    case WireTag::Int64:
+        return static_cast<double>(v.toInt64());
+    case WireTag::Double:
+        return v.toDouble();
+    case WireTag::Boolean:
+        return v.toBoolean();
+    case WireTag::String:
+        return v.toString();
+    case WireTag::Record:
+        return QJsonDocument::fromJson(v.recordJson()).object();
     case WireTag::RecordSet:
-    case WireTag::DataPacket: return table(v.table());
-    case WireTag::Stream: return stream(v.streamBytes(), QJsonValue::Null);
-    case WireTag::Out: return QJsonValue::Null;
+    case WireTag::DataPacket:
+        return table(v.table());
+    case WireTag::Stream:
+        return stream(v.streamBytes(), QJsonValue::Null);
+    case WireTag::Out:
+        return QJsonValue::Null;
     }
     return QJsonValue::Null;
 }

@@ -48,12 +48,11 @@ WireCodec::Call callOf(const QString& method)
 
 ConnectCallLoad::ConnectCallLoad(const Options& options)
     : m_options(options),
-      m_hello(framed(WireCodec::Kind::Hello,
-                     WireCodec::encodeHello({WireCodec::ProtocolVersion,
-                                             QStringLiteral("datasnap/")}))),
+      m_hello(framed(
+          WireCodec::Kind::Hello,
+          WireCodec::encodeHello({WireCodec::ProtocolVersion, QStringLiteral("datasnap/")}))),
       m_call(framed(WireCodec::Kind::Call, WireCodec::encodeCall(callOf(options.method)))),
-      m_epoll(::epoll_create1(EPOLL_CLOEXEC)),
-      m_slots(size_t(options.connections))
+      m_epoll(::epoll_create1(EPOLL_CLOEXEC)), m_slots(size_t(options.connections))
 {
     if (m_epoll < 0)
         throw std::runtime_error(std::strerror(errno));
@@ -74,8 +73,8 @@ ConnectCallLoad::Outcome ConnectCallLoad::run()
     const auto now = Clock::now();
     m_windowStart = now + std::chrono::duration_cast<Clock::duration>(
                               duration<double>(m_options.warmupSeconds));
-    m_windowEnd = m_windowStart + std::chrono::duration_cast<Clock::duration>(
-                                      duration<double>(m_options.seconds));
+    m_windowEnd = m_windowStart +
+                  std::chrono::duration_cast<Clock::duration>(duration<double>(m_options.seconds));
     std::vector<epoll_event> events(m_slots.size());
     while (Clock::now() < m_windowEnd) {
         startIdleSlots();

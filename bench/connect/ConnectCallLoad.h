@@ -43,7 +43,12 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    enum class Stage { Connecting, AwaitWelcome, AwaitResult };
+    enum class Stage
+    {
+        Connecting,
+        AwaitWelcome,
+        AwaitResult
+    };
 
     struct Slot
     {

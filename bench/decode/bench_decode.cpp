@@ -41,11 +41,13 @@ void report(const char* what, double seconds, qsizetype bytes, int rows)
 /// Runs JSON.parse on the file in Node.js; returns the best time in seconds, or -1.
 double nodeParseSeconds(const QString& path, int repetitions)
 {
-    const QString script = QStringLiteral(
-        "const fs=require('fs');const s=fs.readFileSync(process.argv[1],'utf8');let b=1e9;"
-        "for(let i=0;i<%1;i++){const t=process.hrtime.bigint();const d=JSON.parse(s);"
-        "const e=Number(process.hrtime.bigint()-t)/1e9;if(d.rows.length<0)throw 0;"
-        "b=Math.min(b,e);}console.log(b);").arg(repetitions);
+    const QString script =
+        QStringLiteral(
+            "const fs=require('fs');const s=fs.readFileSync(process.argv[1],'utf8');let b=1e9;"
+            "for(let i=0;i<%1;i++){const t=process.hrtime.bigint();const d=JSON.parse(s);"
+            "const e=Number(process.hrtime.bigint()-t)/1e9;if(d.rows.length<0)throw 0;"
+            "b=Math.min(b,e);}console.log(b);")
+            .arg(repetitions);
     QProcess node;
     node.start(QStringLiteral("node"), {QStringLiteral("-e"), script, path});
     if (!node.waitForFinished(600000) || node.exitCode() != 0)
@@ -85,8 +87,8 @@ int main(int argc, char* argv[])
     const QString jsonPath = dir.filePath(QStringLiteral("stock.json"));
     QFile json(jsonPath);
     json.open(QIODevice::WriteOnly);
-    const qsizetype jsonBytes = json.write(QJsonDocument(CallOutput::table(table)).toJson(
-        QJsonDocument::Compact));
+    const qsizetype jsonBytes =
+        json.write(QJsonDocument(CallOutput::table(table)).toJson(QJsonDocument::Compact));
     json.close();
     const double node = nodeParseSeconds(jsonPath, repetitions);
 

@@ -18,10 +18,12 @@ class QueryTable
 public:
     /// `textColumns` are sent as String whatever their usual type (a status name where
     /// other lists carry a status code).
-    static remote::DataTable read(store::SqlStatement& statement, const QStringList& textColumns = {});
+    static remote::DataTable read(store::SqlStatement& statement,
+                                  const QStringList& textColumns = {});
     /// Runs `sql` with `binds` on `db` and reads all its rows.
-    static remote::DataTable run(store::Database& db, const QString& sql, const QVariantList& binds = {},
-                         const QStringList& textColumns = {});
+    static remote::DataTable run(store::Database& db, const QString& sql,
+                                 const QVariantList& binds = {},
+                                 const QStringList& textColumns = {});
     /// Appends one database value to a column of the given type (null stays null).
     static void appendValue(remote::DataColumn& column, const QVariant& value);
 };

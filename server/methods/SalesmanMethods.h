@@ -18,7 +18,8 @@ private:
     static remote::WireCodec::Result TusSonuclariVer(MethodContext& ctx, const CallArgs& a);
     static remote::WireCodec::Result RaporGetir(MethodContext& ctx, const CallArgs& a);
     static remote::WireCodec::Result RaporAlinanSiparisler(MethodContext& ctx, const CallArgs& a);
-    static remote::WireCodec::Result RaporEnCokSatilanStoklar(MethodContext& ctx, const CallArgs& a);
+    static remote::WireCodec::Result RaporEnCokSatilanStoklar(MethodContext& ctx,
+                                                              const CallArgs& a);
 };
 
 } // namespace server::methods

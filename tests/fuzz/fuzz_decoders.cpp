@@ -33,8 +33,7 @@ void checkCallRoundTrip(QByteArrayView body)
         std::abort();
 }
 
-template <class T>
-void checkRecord(QByteArrayView json)
+template <class T> void checkRecord(QByteArrayView json)
 {
     if (const auto record = JsonRecordReader::read<T>(json)) {
         const auto again = JsonRecordReader::read<T>(JsonRecordWriter::write(*record));
@@ -53,16 +52,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
                               static_cast<qsizetype>(size - 1));
     try {
         switch (data[0] % 7) {
-        case 0: WireCodec::decodeHello(body); break;
-        case 1: checkCallRoundTrip(body); break;
-        case 2: checkResultRoundTrip(body); break;
-        case 3: WireCodec::decodeText(body); break;
+        case 0:
+            WireCodec::decodeHello(body);
+            break;
+        case 1:
+            checkCallRoundTrip(body);
+            break;
+        case 2:
+            checkResultRoundTrip(body);
+            break;
+        case 3:
+            WireCodec::decodeText(body);
+            break;
         case 4:
             if (body.size() >= WireCodec::FrameHeaderSize)
                 WireCodec::parseFrameHeader(body.data());
             break;
-        case 5: checkRecord<TSonucBilgisi>(body); break;
-        case 6: checkRecord<TAcilisEkranlariki>(body); break;
+        case 5:
+            checkRecord<TSonucBilgisi>(body);
+            break;
+        case 6:
+            checkRecord<TAcilisEkranlariki>(body);
+            break;
         }
     } catch (const RemoteError&) {
         // Rejected input is the expected outcome for most of it.

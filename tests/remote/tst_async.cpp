@@ -72,8 +72,9 @@ private slots:
         presenter.answer({7});
         int answer = 0;
         bool done = false;
-        Async([&] { answer = MessagePresenter::dialog(QStringLiteral("Soru?"), 3, 3, 1); })
-            ->Await([&] { done = true; });
+        Async([&] {
+            answer = MessagePresenter::dialog(QStringLiteral("Soru?"), 3, 3, 1);
+        })->Await([&] { done = true; });
         QTRY_VERIFY(done);
         QCOMPARE(answer, 7);
     }

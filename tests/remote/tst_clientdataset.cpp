@@ -182,11 +182,16 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("text");
-        QTest::newRow("float without format") << 0 << 2 << "" << "1234,5";
-        QTest::newRow("float with amount format") << 0 << 2 << "#,###,##0.00" << "1.234,50";
-        QTest::newRow("null is empty") << 2 << 2 << "#,###,##0.00" << "";
-        QTest::newRow("integer") << 0 << 0 << "" << "1";
-        QTest::newRow("date") << 1 << 4 << "" << "2.03.2026";
+        QTest::newRow("float without format") << 0 << 2 << ""
+                                              << "1234,5";
+        QTest::newRow("float with amount format") << 0 << 2 << "#,###,##0.00"
+                                                  << "1.234,50";
+        QTest::newRow("null is empty") << 2 << 2 << "#,###,##0.00"
+                                       << "";
+        QTest::newRow("integer") << 0 << 0 << ""
+                                 << "1";
+        QTest::newRow("date") << 1 << 4 << ""
+                              << "2.03.2026";
     }
 
     void displayText()
@@ -205,9 +210,9 @@ private slots:
     void typesAreKept()
     {
         DataTable t;
-        for (auto type : {FieldType::Float, FieldType::Currency, FieldType::Bcd, FieldType::Memo,
-                          FieldType::LargeInt, FieldType::Boolean, FieldType::Blob,
-                          FieldType::DateTime})
+        for (auto type :
+             {FieldType::Float, FieldType::Currency, FieldType::Bcd, FieldType::Memo,
+              FieldType::LargeInt, FieldType::Boolean, FieldType::Blob, FieldType::DateTime})
             t.addColumn(DataColumn(fieldTypeName(type), type));
         t.appendRow({1.5, 2.5, 3.5, QStringLiteral("not"), qlonglong(1) << 40, true,
                      QByteArray("\xff\xd8", 2), QDateTime(QDate(2026, 1, 2), QTime(13, 30))});

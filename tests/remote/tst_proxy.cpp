@@ -29,26 +29,43 @@ class TestProxy : public QObject
     {
         // Values are captured by copy; `size` receives the stream lengths.
         const int carino = m_session.CARINO();
-        const double today = QDate::currentDate().toJulianDay() - QDate(1899, 12, 30).toJulianDay();
+        const double today =
+            QDate::currentDate().toJulianDay() - QDate(1899, 12, 30).toJulianDay();
         const QString s = QStringLiteral("x");
         qint64& size = m_size;
         auto stream = [](QIODevice* d) { QVERIFY(d != nullptr); };
         return {
-            {"BuyukGetir", [=, this, &size](auto& p) { QVERIFY(p.BuyukGetir("DEMO-BAYI")->Varmi()); }},
-            {"StokAraGetir", [=, this, &size](auto& p) { QVERIFY(p.StokAraGetir("FREN", copy()).columnCount() > 0); }},
+            {"BuyukGetir",
+             [=, this, &size](auto& p) { QVERIFY(p.BuyukGetir("DEMO-BAYI")->Varmi()); }},
+            {"StokAraGetir",
+             [=, this, &size](auto& p) {
+                 QVERIFY(p.StokAraGetir("FREN", copy()).columnCount() > 0);
+             }},
             {"YenilerVer2", [=, this, &size](auto& p) { p.YenilerVer2(carino); }},
             {"KampanyaliVer2", [=, this, &size](auto& p) { p.KampanyaliVer2(carino, 3); }},
             {"ResimVer5", [=, this, &size](auto& p) { stream(p.ResimVer5(1, size)); }},
             {"SepetVer2", [=, this, &size](auto& p) { p.SepetVer2(carino); }},
-            {"SepetEkle2", [=, this, &size](auto& p) { p.SepetEkle2(copy(), carino, 1, s, s, 1, 20, 10, 0, m_session.Sirano(), 0, 0, 0, 0); }},
-            {"SepetGuncelle2", [=, this, &size](auto& p) { p.SepetGuncelle2(copy(), carino, 0, s, s, 1, 20, 10, 0, m_session.Sirano(), 0, 0, 0, 0); }},
+            {"SepetEkle2",
+             [=, this, &size](auto& p) {
+                 p.SepetEkle2(copy(), carino, 1, s, s, 1, 20, 10, 0, m_session.Sirano(), 0, 0, 0,
+                              0);
+             }},
+            {"SepetGuncelle2",
+             [=, this, &size](auto& p) {
+                 p.SepetGuncelle2(copy(), carino, 0, s, s, 1, 20, 10, 0, m_session.Sirano(), 0, 0,
+                                  0, 0);
+             }},
             {"SepetSatirSil", [=, this, &size](auto& p) { p.SepetSatirSil(copy(), 0, s); }},
             {"SepetHepsiniSil", [=, this, &size](auto& p) { p.SepetHepsiniSil(copy()); }},
             {"SepetSecimGuncelle", [=, this, &size](auto& p) { p.SepetSecimGuncelle(0, 1); }},
-            {"TeslimVer", [=, this, &size](auto& p) { QVERIFY(p.TeslimVer().ColumnCount() >= 2); }},
+            {"TeslimVer",
+             [=, this, &size](auto& p) { QVERIFY(p.TeslimVer().ColumnCount() >= 2); }},
             {"KargoVer", [=, this, &size](auto& p) { QVERIFY(p.KargoVer().ColumnCount() >= 2); }},
             {"KargolarVer", [=, this, &size](auto& p) { p.KargolarVer(1); }},
-            {"SiparisKaydet", [=, this, &size](auto& p) { p.SiparisKaydet(copy(), carino, 1, 1, s, m_session.Sirano(), 1); }},
+            {"SiparisKaydet",
+             [=, this, &size](auto& p) {
+                 p.SiparisKaydet(copy(), carino, 1, 1, s, m_session.Sirano(), 1);
+             }},
             {"CariEkstreVer", [=, this, &size](auto& p) { p.CariEkstreVer(carino); }},
             {"OncekiSiparisler", [=, this, &size](auto& p) { p.OncekiSiparisler(carino); }},
             {"SiparisAyrintisi2", [=, this, &size](auto& p) { p.SiparisAyrintisi2(carino, 1); }},
@@ -59,31 +76,50 @@ class TestProxy : public QObject
             {"SanalposSiranoVer", [=, this, &size](auto& p) { p.SanalposSiranoVer(1); }},
             {"SAnalPosPdfVer", [=, this, &size](auto& p) { stream(p.SAnalPosPdfVer(1, size)); }},
             {"BakiyelerVer2", [=, this, &size](auto& p) { p.BakiyelerVer2(carino); }},
-            {"BakiyeDuzenle", [=, this, &size](auto& p) { p.BakiyeDuzenle(copy(), 0, 0, 0, 0, 0, s); }},
-            {"BakiyeDegistir", [=, this, &size](auto& p) { p.BakiyeDegistir(copy(), 0, 0, 0, 0, 0, s); }},
-            {"BakiyeFiyatDegistir", [=, this, &size](auto& p) { p.BakiyeFiyatDegistir(copy(), 0, 0, 0, 0, 0, s, 0, 0); }},
+            {"BakiyeDuzenle",
+             [=, this, &size](auto& p) { p.BakiyeDuzenle(copy(), 0, 0, 0, 0, 0, s); }},
+            {"BakiyeDegistir",
+             [=, this, &size](auto& p) { p.BakiyeDegistir(copy(), 0, 0, 0, 0, 0, s); }},
+            {"BakiyeFiyatDegistir",
+             [=, this, &size](auto& p) { p.BakiyeFiyatDegistir(copy(), 0, 0, 0, 0, 0, s, 0, 0); }},
             {"TumSiparislerVer", [=, this, &size](auto& p) { p.TumSiparislerVer(carino, 1); }},
             {"StokHareketVer", [=, this, &size](auto& p) { p.StokHareketVer(carino, 1); }},
-            {"RaporAlinanSiparisler", [=, this, &size](auto& p) { p.RaporAlinanSiparisler(copy(), today - 30, today); }},
-            {"RaporEnCokSatilanStoklar", [=, this, &size](auto& p) { p.RaporEnCokSatilanStoklar(copy(), today - 30, today); }},
+            {"RaporAlinanSiparisler",
+             [=, this, &size](auto& p) { p.RaporAlinanSiparisler(copy(), today - 30, today); }},
+            {"RaporEnCokSatilanStoklar",
+             [=, this, &size](auto& p) { p.RaporEnCokSatilanStoklar(copy(), today - 30, today); }},
             {"CariAra", [=, this, &size](auto& p) { p.CariAra(copy(), "oto"); }},
             {"CariSepetVer", [=, this, &size](auto& p) { p.CariSepetVer(copy(), 1); }},
             {"SepetSayisi", [=, this, &size](auto& p) { p.SepetSayisi(copy()); }},
             {"TusSonuclariVer", [=, this, &size](auto& p) { p.TusSonuclariVer(copy()); }},
-            {"RaporGetir", [=, this, &size](auto& p) { stream(p.RaporGetir(1, 1, 1, carino, s, today - 30, today, size)); }},
-            {"AcilisEkranlarVer2", [=, this, &size](auto& p) { QVERIFY(p.AcilisEkranlarVer2() != nullptr); }},
-            {"KayanYaziGetir", [=, this, &size](auto& p) { QVERIFY(!p.KayanYaziGetir().isEmpty()); }},
+            {"RaporGetir",
+             [=, this, &size](auto& p) {
+                 stream(p.RaporGetir(1, 1, 1, carino, s, today - 30, today, size));
+             }},
+            {"AcilisEkranlarVer2",
+             [=, this, &size](auto& p) { QVERIFY(p.AcilisEkranlarVer2() != nullptr); }},
+            {"KayanYaziGetir",
+             [=, this, &size](auto& p) { QVERIFY(!p.KayanYaziGetir().isEmpty()); }},
             {"BannerResimVer", [=, this, &size](auto& p) { stream(p.BannerResimVer(size)); }},
             {"BannerResimVer2", [=, this, &size](auto& p) { stream(p.BannerResimVer2(size)); }},
             {"BannerResimVer3", [=, this, &size](auto& p) { stream(p.BannerResimVer3(size)); }},
             {"BalonGetir", [=, this, &size](auto& p) { p.BalonGetir(copy()); }},
-            {"AcilisReklamAdet", [=, this, &size](auto& p) { QVERIFY(p.AcilisReklamAdet() >= 0); }},
+            {"AcilisReklamAdet",
+             [=, this, &size](auto& p) { QVERIFY(p.AcilisReklamAdet() >= 0); }},
             {"AcilisREklamVer", [=, this, &size](auto& p) { p.AcilisREklamVer(0); }},
             {"CariDurumVer", [=, this, &size](auto& p) { p.CariDurumVer(carino); }},
-            {"CariVadeGunGecmismiBul", [=, this, &size](auto& p) { p.CariVadeGunGecmismiBul(carino); }},
-            {"MobilCariBilgisiGetir", [=, this, &size](auto& p) { p.MobilCariBilgisiGetir(0, "DEMO-BAYI"); }},
-            {"MailGonserCari", [=, this, &size](auto& p) { p.MailGonserCari(s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s); }},
-            {"MailGonserCariNormal", [=, this, &size](auto& p) { p.MailGonserCariNormal(s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s); }},
+            {"CariVadeGunGecmismiBul",
+             [=, this, &size](auto& p) { p.CariVadeGunGecmismiBul(carino); }},
+            {"MobilCariBilgisiGetir",
+             [=, this, &size](auto& p) { p.MobilCariBilgisiGetir(0, "DEMO-BAYI"); }},
+            {"MailGonserCari",
+             [=, this, &size](auto& p) {
+                 p.MailGonserCari(s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s);
+             }},
+            {"MailGonserCariNormal",
+             [=, this, &size](auto& p) {
+                 p.MailGonserCariNormal(s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s, s);
+             }},
         };
     }
 
@@ -107,7 +143,8 @@ private slots:
             } catch (const RemoteError& e) {
                 // The server refusing made-up keys still proves the call reached the method
                 // with parameters it could read.
-                QVERIFY2(e.kind() == RemoteError::Kind::Server, qPrintable(name + ": " + e.text()));
+                QVERIFY2(e.kind() == RemoteError::Kind::Server,
+                         qPrintable(name + ": " + e.text()));
             }
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(name));

@@ -95,11 +95,13 @@ private slots:
         const QByteArray json = JsonRecordWriter::write(s);
         QVERIFY2(json.startsWith("{\"type\":\"baglantiu.TSonucBilgisi\",\"id\":1,\"fields\":{"),
                  json.constData());
-        const QStringList expected{
-            "FBILGISAYARID", "FSaticiMail", "FSirano", "FCariAdi", "FSIFRE", "FSaticiNo",
-            "FCARINO", "FAKTIF", "FKullanicimail", "FADI", "FSaticiTelefon", "Fcarikod",
-            "FVarmi", "FSaticiAdi", "FBilgiSayarAdi", "FDisip", "FIcip",
-            "FBilgisayarKullanici", "FMusteriTipi", "FVersion"};
+        const QStringList expected{"FBILGISAYARID", "FSaticiMail",    "FSirano",
+                                   "FCariAdi",      "FSIFRE",         "FSaticiNo",
+                                   "FCARINO",       "FAKTIF",         "FKullanicimail",
+                                   "FADI",          "FSaticiTelefon", "Fcarikod",
+                                   "FVarmi",        "FSaticiAdi",     "FBilgiSayarAdi",
+                                   "FDisip",        "FIcip",          "FBilgisayarKullanici",
+                                   "FMusteriTipi",  "FVersion"};
         QCOMPARE(fieldOrder(json), expected);
         const QJsonObject fields =
             QJsonDocument::fromJson(json).object().value("fields").toObject();
@@ -131,7 +133,8 @@ private slots:
         container.SetEkranlar(list);
         const QByteArray json = JsonRecordWriter::write(container);
         const QJsonObject root = QJsonDocument::fromJson(json).object();
-        QCOMPARE(root.value("type").toString(), QStringLiteral("mobilstokunit.TAcilisEkranlariki"));
+        QCOMPARE(root.value("type").toString(),
+                 QStringLiteral("mobilstokunit.TAcilisEkranlariki"));
         QCOMPARE(root.value("id").toInt(), 1);
         const QJsonArray array = root.value("fields").toObject().value("FEkranlar").toArray();
         QCOMPARE(array.size(), screens);
@@ -156,10 +159,7 @@ private slots:
         QCOMPARE(s->carikod(), QStringLiteral("K1"));
     }
 
-    void absentRecordIsNull()
-    {
-        QVERIFY(!JsonRecordReader::read<TSiparisDipAyrinti>("null"));
-    }
+    void absentRecordIsNull() { QVERIFY(!JsonRecordReader::read<TSiparisDipAyrinti>("null")); }
 
     void malformedRecordsAreRejected_data()
     {

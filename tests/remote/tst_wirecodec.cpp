@@ -15,10 +15,10 @@ namespace {
 DataTable everyType()
 {
     DataTable t;
-    const FieldType types[] = {FieldType::Integer, FieldType::LargeInt, FieldType::Float,
-                               FieldType::Currency, FieldType::Bcd,    FieldType::String,
-                               FieldType::Memo,    FieldType::Date,    FieldType::DateTime,
-                               FieldType::Boolean, FieldType::Blob};
+    const FieldType types[] = {FieldType::Integer,  FieldType::LargeInt, FieldType::Float,
+                               FieldType::Currency, FieldType::Bcd,      FieldType::String,
+                               FieldType::Memo,     FieldType::Date,     FieldType::DateTime,
+                               FieldType::Boolean,  FieldType::Blob};
     for (auto type : types)
         t.addColumn(DataColumn(fieldTypeName(type), type, type == FieldType::String ? 30 : 0));
     t.appendRow({-7, qlonglong(1) << 40, 1.25, 10.5, 0.1, QStringLiteral("Şanzıman"),

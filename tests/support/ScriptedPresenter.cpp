@@ -44,7 +44,7 @@ int ScriptedPresenter::showDialog(const QString& text, std::uint8_t kind, std::u
     if (buttons & (1 << 2))
         return 1; // OK
     if (buttons & (1 << 0))
-        return 6; // Yes
+        return 6;                      // Yes
     return buttons & (1 << 5) ? 4 : 0; // Retry
 }
 

@@ -11,7 +11,12 @@
 class ScriptedPresenter : public platform::MessagePresenter
 {
 public:
-    enum class Shown { Dialog, Message, Error };
+    enum class Shown
+    {
+        Dialog,
+        Message,
+        Error
+    };
 
     struct Entry
     {

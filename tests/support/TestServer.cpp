@@ -13,8 +13,9 @@ QString TestServer::binary()
 
 TestServer::TestServer(const QStringList& extraArgs)
 {
-    QStringList args{QStringLiteral("--db"), databasePath(), QStringLiteral("--port"),
-                     QStringLiteral("0"), QStringLiteral("--http-port"), QStringLiteral("0")};
+    QStringList args{QStringLiteral("--db"),        databasePath(),
+                     QStringLiteral("--port"),      QStringLiteral("0"),
+                     QStringLiteral("--http-port"), QStringLiteral("0")};
     args += extraArgs;
     // The log goes to a file: an unread pipe would fill up and stall the server.
     m_process.setStandardErrorFile(m_dir.filePath(QStringLiteral("server.log")));

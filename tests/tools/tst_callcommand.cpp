@@ -55,8 +55,8 @@ private slots:
     void recordParameterAndTable()
     {
         const QString session = QString::fromUtf8(
-            QJsonDocument(call(at(m_server, {"BuyukGetir", "DEMO-BAYI"})).json().value("result")
-                              .toObject())
+            QJsonDocument(
+                call(at(m_server, {"BuyukGetir", "DEMO-BAYI"})).json().value("result").toObject())
                 .toJson(QJsonDocument::Compact));
         const Run r = call(at(m_server, {"StokAraGetir", "FREN", session}));
         QCOMPARE(r.code, 0);

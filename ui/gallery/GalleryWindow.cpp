@@ -9,11 +9,11 @@
 #include "MesajDialog.h"
 #include "MesajGoster.h"
 #include "MessagePresenter.h"
+#include "PixelFont.h"
 #include "SampleData.h"
 #include "TAsyncResim.h"
 #include "Ticker.h"
 #include "UiPictures.h"
-#include "PixelFont.h"
 
 #include <QApplication>
 #include <QBoxLayout>
