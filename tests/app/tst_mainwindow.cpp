@@ -8,6 +8,7 @@
 #include "MesajDialog.h"
 #include "ModalWatcher.h"
 #include "OtoKorvelB2B.h"
+#include "ScriptedPresenter.h"
 #include "StartupBatch.h"
 #include "TForm1.h"
 #include "TabSheet.h"
@@ -310,6 +311,8 @@ void TestMainWindow::reducedViewPriceColumnsFollowTheWidth()
 
 void TestMainWindow::tabPagesHearShowAndHide()
 {
+    // The cart page fetches when shown; without a server its connection messages stay here.
+    ScriptedPresenter presenter;
     TForm1 w;
     const MainWindowParts m(w);
     WorkTabs& tabs = *m.sPageControl1;
@@ -330,6 +333,8 @@ void TestMainWindow::tabPagesHearShowAndHide()
     tabs.skampanyali->setTabVisible(false);
     tabs.setActiveSheet(tabs.skampanyali);
     QCOMPARE(tabs.activeSheet(), tabs.sonceki);
+    QVERIFY(QTest::qWaitFor([] { return TaskPool::waitForDone(0); }, 20000));
+    QCoreApplication::sendPostedEvents();
 }
 
 void TestMainWindow::startupBatchRunsStepsInOrder()
