@@ -2,6 +2,7 @@
 
 #include "AnimatedPicture.h"
 #include "AppConfig.h"
+#include "BakiyelerSekmesi.h"
 #include "CartTab.h"
 #include "ClientDataSet.h"
 #include "DataGrid.h"
@@ -9,6 +10,7 @@
 #include "LegendPanel.h"
 #include "MesajDialog.h"
 #include "MesajGoster.h"
+#include "OncekiSekmesi.h"
 #include "ProcessEnd.h"
 #include "SearchBar.h"
 #include "SepeteEkleme.h"
@@ -16,7 +18,9 @@
 #include "StokArama.h"
 #include "TabSheet.h"
 #include "Tgirisform.h"
+#include "Thareket_stok.h"
 #include "TickerPanel.h"
+#include "Ttumsiparisler.h"
 #include "UrunSekmesi.h"
 #include "WorkGrids.h"
 #include "WorkTabs.h"
@@ -50,13 +54,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     sepet = dataSet(QStringLiteral("sepet"));
     YENILER = dataSet(QStringLiteral("YENILER"));
     kampstok = dataSet(QStringLiteral("kampstok"));
+    ONCEKILER = dataSet(QStringLiteral("ONCEKILER"));
     cxGrid1->setDataSet(stok);
     cxGrid2->setDataSet(sepet);
     cxGrid6->setDataSet(YENILER);
     cxkampanyali->setDataSet(kampstok);
+    cxGrid3->setDataSet(ONCEKILER);
     connectHandlers();
     katalogBagla();
     siparisBagla();
+    siparisGecmisiBagla();
     m_acilis.add([this] { AnaBilgiAl(); });
 }
 
@@ -112,6 +119,8 @@ void TForm1::placeGrids()
     tabs.ssepet->setContent(cxGrid2);
     tabs.syeniler->setContent(cxGrid6);
     tabs.skampanyali->setContent(cxkampanyali);
+    cxGrid3 = WorkGrids::onceki(tabs.sonceki);
+    tabs.sonceki->setContent(cxGrid3);
 }
 
 void TForm1::connectHandlers()
@@ -153,6 +162,18 @@ void TForm1::siparisBagla()
     connect(m_sepet, &CartTab::satirDegistirIstendi, m_sepeteEkleme,
             &SepeteEkleme::SepetSatirDegistir);
     connect(m_sepeteEkleme, &SepeteEkleme::sepetYenilensin, m_sepet, &CartTab::SepetYenile);
+}
+
+void TForm1::siparisGecmisiBagla()
+{
+    m_onceki = new OncekiSekmesi({sPageControl1->sonceki, cxGrid3, ONCEKILER}, bagc, sbilgi, this);
+    mesgulBagla(m_onceki, &OncekiSekmesi::mesgul, Panel2, SearchBar::Busy::Oncekiler);
+    m_bakiyeler = new BakiyelerSekmesi(sPageControl1->sTabbakiyeler, bagc, sbilgi, this);
+    connect(m_stokArama, &StokArama::siparisleriIstendi, this, [this](int stokno) {
+        Ttumsiparisler::SiparisHareketleriAc(this, bagc, sbilgi, stokno);
+    });
+    connect(m_stokArama, &StokArama::hareketleriIstendi, this,
+            [this](int stokno) { Thareket_stok::StokHareketleriAc(this, bagc, sbilgi, stokno); });
 }
 
 bool TForm1::FormCreate()

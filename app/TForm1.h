@@ -6,9 +6,10 @@
 
 #include <QMainWindow>
 
+class BakiyelerSekmesi;
 class CartTab;
 class HeaderPanel;
-class LegendPanel;
+class OncekiSekmesi;
 class SearchBar;
 class SepeteEkleme;
 class StokArama;
@@ -23,6 +24,7 @@ class ClientDataSet;
 namespace ui {
 class AnimatedPicture;
 class DataGrid;
+class LegendPanel;
 } // namespace ui
 
 /// The main window "Oto Korvel B2B Programı", alive until the process ends. It owns the
@@ -86,6 +88,9 @@ private:
     void katalogBagla();
     /// The cart tab with the order sending and the overdue warning.
     void siparisBagla();
+    /// The previous orders and the order balances tabs, and the order lines and movements
+    /// the stock list asks for.
+    void siparisGecmisiBagla();
     void saticiGorunumu();
     void bayiGorunumu();
     void kisaGorunum();
@@ -101,23 +106,27 @@ private:
     SearchBar* Panel2;
     ui::AnimatedPicture* RxGIFAnimator2;
     WorkTabs* sPageControl1;
-    LegendPanel* Panel3;
+    ui::LegendPanel* Panel3;
     TickerPanel* Panel5;
 
     ui::DataGrid* cxGrid1;
     ui::DataGrid* cxGrid2;
     ui::DataGrid* cxGrid6;
     ui::DataGrid* cxkampanyali;
+    ui::DataGrid* cxGrid3;
 
     remote::ClientDataSet* stok;
     remote::ClientDataSet* sepet;
     remote::ClientDataSet* YENILER;
     remote::ClientDataSet* kampstok;
+    remote::ClientDataSet* ONCEKILER;
 
     StokArama* m_stokArama = nullptr;
     UrunSekmesi* m_yeniler = nullptr;
     UrunSekmesi* m_kampanyali = nullptr;
     SepeteEkleme* m_sepeteEkleme = nullptr;
     CartTab* m_sepet = nullptr;
+    OncekiSekmesi* m_onceki = nullptr;
+    BakiyelerSekmesi* m_bakiyeler = nullptr;
     StartupBatch m_acilis;
 };

@@ -27,6 +27,8 @@ public:
     static ui::DataGrid* yeniler(QWidget* parent);
     /// The campaign grid `cxkampanyali`.
     static ui::DataGrid* kampanyali(QWidget* parent);
+    /// The previous orders grid `cxGrid3`.
+    static ui::DataGrid* onceki(QWidget* parent);
 
     /// The stock grid's layout for a wide window (four price columns, 60-pixel rows) or a
     /// narrow one (the price summary, 100-pixel rows), with weighted widths.

@@ -115,6 +115,12 @@ void DataGrid::connectParts()
     connect(m_view, &GridTableView::groupExpandRequested, this,
             [this](int row, bool expand) { setGroupExpanded(m_proxy->groupOf(row), expand); });
     connect(m_view, &QAbstractItemView::doubleClicked, this, &DataGrid::onDoubleClicked);
+    // The rows' area gets its new size after the grid's own resize, and again when a
+    // scroll bar comes or goes.
+    connect(m_view, &GridTableView::viewportResized, this, [this] {
+        if (m_autoWidth)
+            fitToWidth();
+    });
     connect(m_view, &QWidget::customContextMenuRequested, this, &DataGrid::onContextMenu);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &DataGrid::onCurrentChanged);
@@ -869,8 +875,6 @@ void DataGrid::fitToWidth()
 void DataGrid::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_autoWidth)
-        fitToWidth();
     emit resized();
 }
 

@@ -2,6 +2,7 @@
 #include "AnimatedPicture.h"
 #include "CartHelpers.h"
 #include "CartTab.h"
+#include "ChosenFile.h"
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "DisplayFormat.h"
@@ -23,9 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTableView>
 #include <QThread>
 #include <QtTest>
@@ -74,31 +72,6 @@ double markedSum(const DataTable& table, const QString& name)
     for (int row = 0; row < marks.size(); ++row)
         sum += marks[row].toInt() == 1 ? values[row].toDouble() : 0.0;
     return sum;
-}
-
-/// Runs statements on the server's database, beside the running server.
-QList<QVariantList> onDatabase(MainWindowFixture& s, const QString& sql,
-                               const QVariantList& binds = {})
-{
-    QList<QVariantList> rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "cart-test");
-        db.setDatabaseName(s.server.databasePath());
-        db.open();
-        QSqlQuery q(db);
-        q.prepare(sql);
-        for (const QVariant& b : binds)
-            q.addBindValue(b);
-        q.exec();
-        while (q.next()) {
-            QVariantList row;
-            for (int i = 0; i < q.record().count(); ++i)
-                row << q.value(i);
-            rows << row;
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("cart-test"));
-    return rows;
 }
 
 void setServerMark(MainWindowFixture& s, int sirano, int sec)
@@ -162,23 +135,6 @@ Entry question(const QString& text)
 {
     return {Shown::Dialog, text, 3, 0b11, 1};
 }
-
-/// Answers the save dialog with a fixed path.
-class ChosenFile : public SaveFileChooser
-{
-public:
-    explicit ChosenFile(QString path) : m_path(std::move(path)) { install(this); }
-    ~ChosenFile() override { install(nullptr); }
-    QString chooseSaveFile(QWidget*, const QString& filter, const QString&) override
-    {
-        askedFilter = filter;
-        return m_path;
-    }
-    QString askedFilter;
-
-private:
-    QString m_path;
-};
 
 } // namespace
 

@@ -1,0 +1,98 @@
+#include "Thareket_stok.h"
+
+#include "CheckedConnection.h"
+#include "ClientDataSet.h"
+#include "DataGrid.h"
+#include "GridColumns.h"
+#include "GridStyleSet.h"
+#include "PixelFont.h"
+#include "RemoteConnection.h"
+#include "TServerMethods1Client.h"
+#include "TSonucBilgisi.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+using namespace remote;
+using namespace ui;
+
+namespace {
+
+/// The headers show the column names.
+QList<GridColumn> columns()
+{
+    QList<GridColumn> c;
+    for (const char* shown : {"TARIH", "TURU", "EVRAKSERI", "EVRAKSIRA", "MIKTAR", "TLBIRIMFIYAT",
+                              "TLVERGI", "TLTUTAR", "TOPLAMINDIRIM", "NETBIRIMFIYAT", "NETTLTUTAR",
+                              "KDVDAHILBIRIMFIYAT", "KDVDAHILTUTAR"})
+        c << col(QString::fromLatin1(shown), QString(), 1, true);
+    for (const char* hidden : {"BARKOD", "INDIRIM1", "INDIRIM2", "INDIRIM3", "INDIRIM4",
+                               "INDIRIM5", "INDIRIM6", "INDIRIM7", "INDIRIM8", "MASRAF1",
+                               "MASRAF2", "TOPLAMMASRAF", "VADE", "STOKCARIKOD", "SATICI"})
+        c << bare(QString::fromLatin1(hidden), 1, true);
+    return c;
+}
+
+} // namespace
+
+Thareket_stok::Thareket_stok(QWidget* owner, DataTable paket)
+    : QDialog(owner), har(new ClientDataSet(this)), cxGrid1(new DataGrid(this)),
+      Button1(new QPushButton(QStringLiteral("Kapat"), this))
+{
+    setObjectName(QStringLiteral("hareket_stok"));
+    setWindowTitle(QStringLiteral("Stok Hareketleri"));
+    // Centred on the owner when shown, four fifths of the screen's width.
+    const QRect ekran = screen()->geometry();
+    resize(ekran.width() * 4 / 5, ekran.height() * 3 / 5);
+    har->setObjectName(QStringLiteral("har"));
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setFont(pixelFont(QStringLiteral("Tahoma"), 13));
+    cxGrid1->setColumns(columns());
+    cxGrid1->setStyles(GridStyleSet::skin(QStringLiteral("VS2010")));
+    cxGrid1->setRowHeight(40);
+    cxGrid1->setHeaderHeight(40);
+    cxGrid1->setIndicatorWidth(12);
+    cxGrid1->setGridLines(true, Qt::white);
+    cxGrid1->setFooterSummaries({{QStringLiteral("MIKTAR"), SummaryKind::Count},
+                                 {QStringLiteral("NETBIRIMFIYAT"), SummaryKind::Average},
+                                 {QStringLiteral("NETTLTUTAR"), SummaryKind::Average},
+                                 {QStringLiteral("KDVDAHILBIRIMFIYAT"), SummaryKind::Average},
+                                 {QStringLiteral("KDVDAHILTUTAR"), SummaryKind::Average}});
+    cxGrid1->setDataSet(har);
+    har->DisableControls();
+    har->SetData(std::move(paket));
+    har->EnableControls();
+    cxGrid1->bestFit();
+
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setFixedWidth(130);
+    Button1->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(6, 4, 6, 6);
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(cxGrid1, 1);
+    layout->addLayout(buttons);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void Thareket_stok::StokHareketleriAc(QWidget* owner, const RemoteConnection& bagc,
+                                      const TSonucBilgisi& sbilgi, int stokno)
+{
+    const std::unique_ptr<RemoteConnection> klon = bagc.Clone();
+    DataTable paket;
+    {
+        CheckedConnection call(*klon, false);
+        if (!call.isOpen())
+            return;
+        TServerMethods1Client proxy(*klon);
+        paket = proxy.StokHareketVer(sbilgi.CARINO(), stokno);
+    }
+    Thareket_stok pencere(owner, std::move(paket));
+    pencere.exec();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "WireCodec.h"
+
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <atomic>
+
+class QSemaphore;
+
+/// A relay between the client and a server on this machine that records every call the
+/// client sends: the method's name (without the server class) and its parameters as they
+/// travel. Point the client's
+/// connection at `port()` instead of the server's. The relay runs on a thread of its own,
+/// so it also serves a client that waits for its answer on the GUI thread.
+class CallRecorder : public QThread
+{
+    Q_OBJECT
+
+public:
+    /// Starts relaying to `serverPort` on the loopback address.
+    explicit CallRecorder(int serverPort);
+    ~CallRecorder() override;
+
+    /// The port the client connects to (0 when the relay could not listen).
+    int port() const { return m_port; }
+    /// The calls of `method` recorded so far, oldest first.
+    QList<remote::WireCodec::Call> calls(const QString& method) const;
+    /// The names of all calls recorded so far, oldest first.
+    QStringList methods() const;
+    void clear();
+
+protected:
+    void run() override;
+
+private:
+    friend class CallRelay;
+    void record(remote::WireCodec::Call call);
+
+    int m_serverPort;
+    std::atomic<int> m_port{0};
+    QSemaphore* m_listening;
+    mutable QMutex m_mutex;
+    QList<remote::WireCodec::Call> m_calls;
+};
