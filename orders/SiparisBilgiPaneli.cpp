@@ -2,7 +2,7 @@
 
 #include "CartTotals.h"
 #include "CartTotalsPanel.h"
-#include "FormSatiri.h"
+#include "PencereDuzeni.h"
 #include "PixelFont.h"
 #include "TSiparisDipAyrinti.h"
 
@@ -58,11 +58,14 @@ QGroupBox* SiparisBilgiPaneli::bilgiGrubu()
     auto* group = new QGroupBox(QStringLiteral("Sipariş Bilgileri"), this);
     auto* layout = new QFormLayout(group);
     layout->setVerticalSpacing(2);
-    _sipdurun = FormSatiri::ekle(*layout, QStringLiteral("Sipariş Durumu:"), "_sipdurun");
-    _teslimcinsi = FormSatiri::ekle(*layout, QStringLiteral("Teslim Cinsi:"), "_teslimcinsi");
-    _kargocinsi = FormSatiri::ekle(*layout, QStringLiteral("Kargo Cinsi:"), "_kargocinsi");
-    _kargo = FormSatiri::ekle(*layout, QStringLiteral("Kargo:"), "_kargo");
-    _veren = FormSatiri::ekle(*layout, QStringLiteral("Veren:"), "_veren");
+    _sipdurun =
+        PencereDuzeni::degerSatiri(*layout, QStringLiteral("Sipariş Durumu:"), "_sipdurun");
+    _teslimcinsi =
+        PencereDuzeni::degerSatiri(*layout, QStringLiteral("Teslim Cinsi:"), "_teslimcinsi");
+    _kargocinsi =
+        PencereDuzeni::degerSatiri(*layout, QStringLiteral("Kargo Cinsi:"), "_kargocinsi");
+    _kargo = PencereDuzeni::degerSatiri(*layout, QStringLiteral("Kargo:"), "_kargo");
+    _veren = PencereDuzeni::degerSatiri(*layout, QStringLiteral("Veren:"), "_veren");
     group->setMinimumWidth(320);
     return group;
 }

@@ -5,6 +5,7 @@
 #include "DataGrid.h"
 #include "GenisPencere.h"
 #include "GridExcelExport.h"
+#include "PencereDuzeni.h"
 #include "SiparisBilgiPaneli.h"
 #include "SiparisSatirGridi.h"
 
@@ -23,11 +24,7 @@ Tayrinti_siparis::Tayrinti_siparis(QWidget* owner)
     setWindowTitle(QStringLiteral("Sipariş Ayrıntısı"));
     sepet->setObjectName(QStringLiteral("sepet"));
     cxGrid2->setDataSet(sepet);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(cxGrid2, 1);
-    layout->addWidget(m_alt);
+    PencereDuzeni::izgaraIle(*this, cxGrid2)->addWidget(m_alt);
     connect(cxGrid2, &DataGrid::resized, this, &Tayrinti_siparis::KolonGenislikAyarla);
     connect(m_alt, &SiparisBilgiPaneli::kapatTiklandi, this, &QDialog::accept);
     connect(m_alt, &SiparisBilgiPaneli::excelTiklandi, this, &Tayrinti_siparis::Button2Click);

@@ -1,11 +1,10 @@
 #include "Tbakiyedegistir.h"
 
-#include "FormSatiri.h"
+#include "PencereDuzeni.h"
 #include "PixelFont.h"
 #include "RowValues.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -37,15 +36,17 @@ Tbakiyedegistir::Tbakiyedegistir(QWidget* owner, const RowValues& satir, bool el
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    barkod = FormSatiri::ekle(*form, QStringLiteral("Barkod:"), "barkod");
-    adi = FormSatiri::ekle(*form, QStringLiteral("Açıklama:"), "adi");
-    finishkod = FormSatiri::ekle(*form, QStringLiteral("Finish Kod:"), "finishkod");
-    marka = FormSatiri::ekle(*form, QStringLiteral("Marka:"), "marka");
-    model = FormSatiri::ekle(*form, QStringLiteral("Model:"), "model");
-    alinansiparis = FormSatiri::ekle(*form, QStringLiteral("Alınan sipariş:"), "alinansiparis");
-    teslimedilen = FormSatiri::ekle(*form, QStringLiteral("Teslim Edilen:"), "teslimedilen");
-    elimizde = FormSatiri::ekle(*form, QStringLiteral("Elimizde:"), "elimizde");
-    eskibakiye = FormSatiri::ekle(*form, QStringLiteral("Eski bakiye:"), "eskibakiye");
+    barkod = PencereDuzeni::degerSatiri(*form, QStringLiteral("Barkod:"), "barkod");
+    adi = PencereDuzeni::degerSatiri(*form, QStringLiteral("Açıklama:"), "adi");
+    finishkod = PencereDuzeni::degerSatiri(*form, QStringLiteral("Finish Kod:"), "finishkod");
+    marka = PencereDuzeni::degerSatiri(*form, QStringLiteral("Marka:"), "marka");
+    model = PencereDuzeni::degerSatiri(*form, QStringLiteral("Model:"), "model");
+    alinansiparis =
+        PencereDuzeni::degerSatiri(*form, QStringLiteral("Alınan sipariş:"), "alinansiparis");
+    teslimedilen =
+        PencereDuzeni::degerSatiri(*form, QStringLiteral("Teslim Edilen:"), "teslimedilen");
+    elimizde = PencereDuzeni::degerSatiri(*form, QStringLiteral("Elimizde:"), "elimizde");
+    eskibakiye = PencereDuzeni::degerSatiri(*form, QStringLiteral("Eski bakiye:"), "eskibakiye");
     adet->setObjectName(QStringLiteral("adet"));
     adet->setRange(1, 1000);
     adet->setValue(1);
@@ -64,15 +65,7 @@ Tbakiyedegistir::Tbakiyedegistir(QWidget* owner, const RowValues& satir, bool el
     elimizde->setText(satir.text(QStringLiteral("ELDEKI")));
     form->setRowVisible(elimizde, elimizdeGoster);
 
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2->setObjectName(QStringLiteral("Button2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button1);
-    buttons->addStretch(1);
-    buttons->addWidget(Button2);
-    for (QPushButton* button : {Button1, Button2})
-        button->setAutoDefault(false);
-    layout->addLayout(buttons);
+    PencereDuzeni::dialogDugmeleri(*layout, Button1, Button2);
     connect(Button1, &QPushButton::clicked, this, &Tbakiyedegistir::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     adet->setFocus();

@@ -9,6 +9,7 @@
 #include "GridExcelExport.h"
 #include "LegendPanel.h"
 #include "MesajGoster.h"
+#include "PencereDuzeni.h"
 #include "RemoteConnection.h"
 #include "RowValues.h"
 #include "SiparisBilgiPaneli.h"
@@ -80,10 +81,7 @@ Tbakiyesiparisler::Tbakiyesiparisler(QWidget* owner, RemoteConnection& bagim,
     m_durumlar->setObjectName(QStringLiteral("durumAciklamasi"));
     cxGrid2->setDataSet(bakiyesepet);
     menuKur();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(cxGrid2, 1);
+    QVBoxLayout* layout = PencereDuzeni::izgaraIle(*this, cxGrid2);
     layout->addWidget(m_durumlar);
     layout->addWidget(m_alt);
     connect(cxGrid2, &DataGrid::resized, this, &Tbakiyesiparisler::KolonGenislikAyarla);

@@ -1,12 +1,11 @@
 #include "Tfiyatdegistir.h"
 
 #include "DisplayFormat.h"
-#include "FormSatiri.h"
+#include "PencereDuzeni.h"
 
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -42,18 +41,10 @@ Tfiyatdegistir::Tfiyatdegistir(QWidget* owner, double fiyat, double iskonto, dou
     layout->addLayout(form);
     form->addRow(QStringLiteral("Fiyat:"), _fiyat);
     form->addRow(QStringLiteral("İndirim Oranı %:"), _iskonto);
-    LBLNET = FormSatiri::ekle(*form, QStringLiteral("Net Fiyat:"), "LBLNET");
-    LABELKDV = FormSatiri::ekle(*form, QStringLiteral("KDV Dahil Fiyat:"), "LABELKDV");
+    LBLNET = PencereDuzeni::degerSatiri(*form, QStringLiteral("Net Fiyat:"), "LBLNET");
+    LABELKDV = PencereDuzeni::degerSatiri(*form, QStringLiteral("KDV Dahil Fiyat:"), "LABELKDV");
 
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2->setObjectName(QStringLiteral("Button2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button1);
-    buttons->addStretch(1);
-    buttons->addWidget(Button2);
-    layout->addLayout(buttons);
-    for (QPushButton* button : {Button1, Button2})
-        button->setAutoDefault(false);
+    PencereDuzeni::dialogDugmeleri(*layout, Button1, Button2);
     connect(Button1, &QPushButton::clicked, this, &Tfiyatdegistir::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 

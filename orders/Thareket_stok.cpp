@@ -5,12 +5,12 @@
 #include "DataGrid.h"
 #include "GridColumns.h"
 #include "GridStyleSet.h"
+#include "PencereDuzeni.h"
 #include "PixelFont.h"
 #include "RemoteConnection.h"
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -67,17 +67,7 @@ Thareket_stok::Thareket_stok(QWidget* owner, DataTable paket)
     cxGrid1->bestFit();
 
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFixedWidth(130);
-    Button1->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(6, 4, 6, 6);
-    buttons->addStretch(1);
-    buttons->addWidget(Button1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(cxGrid1, 1);
-    layout->addLayout(buttons);
+    PencereDuzeni::sagdaDugmeler(*PencereDuzeni::izgaraIle(*this, cxGrid1), {Button1});
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -6,11 +6,11 @@
 #include "DirectConnection.h"
 #include "GenisPencere.h"
 #include "GridExcelExport.h"
+#include "PencereDuzeni.h"
 #include "RemoteConnection.h"
 #include "SiparisSatirGridi.h"
 #include "TServerMethods1Client.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -33,19 +33,7 @@ Ttumsiparisler::Ttumsiparisler(QWidget* owner, const RemoteConnection& bagc,
     cxGrid1->setAutoWidth(true);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2->setObjectName(QStringLiteral("Button2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(6, 4, 6, 6);
-    buttons->addStretch(1);
-    for (QPushButton* button : {Button2, Button1}) {
-        button->setFixedWidth(130);
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(cxGrid1, 1);
-    layout->addLayout(buttons);
+    PencereDuzeni::sagdaDugmeler(*PencereDuzeni::izgaraIle(*this, cxGrid1), {Button2, Button1});
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &Ttumsiparisler::Button2Click);
 }

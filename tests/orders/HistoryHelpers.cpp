@@ -10,6 +10,8 @@
 #include "TabSheet.h"
 #include "WorkTabs.h"
 
+#include <QLineEdit>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace remote;
@@ -33,6 +35,15 @@ void showSheet(TForm1& w, TabSheet* sheet)
     WorkTabs& tabs = *MainWindowParts(w).sPageControl1;
     tabs.setActiveSheet(tabs.sstoklistesi);
     tabs.setActiveSheet(sheet);
+}
+
+bool searchStock(TForm1& w, const QString& text)
+{
+    const MainWindowParts m(w);
+    m.araedit->setText(text);
+    m.SpeedButton2->click();
+    return QTest::qWaitFor([&] { return m.araedit->isEnabled() && m.cxGrid1->isAttached(); },
+                           10000);
 }
 
 DataGrid& previousOrdersGrid(TForm1& w)

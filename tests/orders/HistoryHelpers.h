@@ -23,6 +23,9 @@ int duringModal(const std::function<void()>& action, const std::function<void(QW
 
 /// Makes `sheet` the active page anew (the stock list first).
 void showSheet(TForm1& w, ui::TabSheet* sheet);
+/// Searches the stock list for `text` with "Ara" and waits for the list; false when the
+/// search did not end.
+bool searchStock(TForm1& w, const QString& text);
 /// Shows the previous orders tab and waits for its fetch; false when it did not end.
 bool showPreviousOrders(TForm1& w);
 /// The previous orders grid `cxGrid3`.

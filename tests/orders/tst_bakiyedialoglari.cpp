@@ -47,6 +47,25 @@ DataTable balanceLine()
     return t;
 }
 
+/// The quantity dialog on one balance line.
+struct QuantityDialog
+{
+    explicit QuantityDialog(bool elimizdeGoster)
+    {
+        data.SetData(balanceLine());
+        dialog = std::make_unique<Tbakiyedegistir>(nullptr, RowValues(&data, 0), elimizdeGoster);
+    }
+    /// Shows the dialog; false when it did not become the active window.
+    bool show()
+    {
+        dialog->show();
+        return QTest::qWaitForWindowActive(dialog.get());
+    }
+
+    ClientDataSet data;
+    std::unique_ptr<Tbakiyedegistir> dialog;
+};
+
 } // namespace
 
 /// The two dialogs of the order balances: the new quantity and the new price with its
@@ -131,9 +150,8 @@ void TestBakiyeDialoglari::priceDialogAnswers()
 
 void TestBakiyeDialoglari::quantityDialogShowsTheLine()
 {
-    ClientDataSet data;
-    data.SetData(balanceLine());
-    Tbakiyedegistir d(nullptr, RowValues(&data, 0), true);
+    QuantityDialog q(true);
+    const Tbakiyedegistir& d = *q.dialog;
     const QStringList shown{
         label(d, "barkod"),       label(d, "adi"),        label(d, "finishkod"),
         label(d, "marka"),        label(d, "model"),      label(d, "alinansiparis"),
@@ -142,53 +160,44 @@ void TestBakiyeDialoglari::quantityDialogShowsTheLine()
     QCOMPARE(shown, QStringList({"8690000000017", "FREN BALATASI ÖN", "OK-100017", "BOSCH",
                                  "FIAT DOBLO", "1250", "2,5", "1247,5", "18"}));
     QCOMPARE(part<QSpinBox>(d, "adet")->value(), 1);
-    d.show();
+    QVERIFY(q.show());
     QVERIFY(part<QLabel>(d, "elimizde")->isVisible());
 }
 
 void TestBakiyeDialoglari::stockOnHandHiddenForUserTypeZero()
 {
-    ClientDataSet data;
-    data.SetData(balanceLine());
-    Tbakiyedegistir d(nullptr, RowValues(&data, 0), false);
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
-    QVERIFY(!part<QLabel>(d, "elimizde")->isVisible());
-    QVERIFY(part<QLabel>(d, "eskibakiye")->isVisible());
+    QuantityDialog q(false);
+    QVERIFY(q.show());
+    QVERIFY(!part<QLabel>(*q.dialog, "elimizde")->isVisible());
+    QVERIFY(part<QLabel>(*q.dialog, "eskibakiye")->isVisible());
 }
 
 void TestBakiyeDialoglari::enterInTheQuantityCloses()
 {
-    ClientDataSet data;
-    data.SetData(balanceLine());
-    Tbakiyedegistir d(nullptr, RowValues(&data, 0), true);
-    d.show();
-    QVERIFY(QTest::qWaitForWindowActive(&d));
-    auto* adet = part<QSpinBox>(d, "adet");
+    QuantityDialog q(true);
+    QVERIFY(q.show());
+    auto* adet = part<QSpinBox>(*q.dialog, "adet");
     typeInto(adet, "7");
     QTest::keyClick(adet, Qt::Key_Return);
-    QCOMPARE(d.result(), int(QDialog::Accepted));
-    QVERIFY(!d.isVisible());
-    QCOMPARE(d.yeniBakiye(), 7);
+    QCOMPARE(q.dialog->result(), int(QDialog::Accepted));
+    QVERIFY(!q.dialog->isVisible());
+    QCOMPARE(q.dialog->yeniBakiye(), 7);
 }
 
 void TestBakiyeDialoglari::quantityStaysWithinRange()
 {
-    ClientDataSet data;
-    data.SetData(balanceLine());
-    Tbakiyedegistir d(nullptr, RowValues(&data, 0), true);
-    d.show();
-    QVERIFY(QTest::qWaitForWindowActive(&d));
-    auto* adet = part<QSpinBox>(d, "adet");
+    QuantityDialog q(true);
+    QVERIFY(q.show());
+    auto* adet = part<QSpinBox>(*q.dialog, "adet");
     QCOMPARE(adet->minimum(), 1);
     QCOMPARE(adet->maximum(), 1000);
     typeInto(adet, "5000");
     QVERIFY(adet->value() <= 1000);
     // Zero is no balance: the text goes back to a quantity in range, and "Değiştir" gives it.
     typeInto(adet, "0");
-    part<QPushButton>(d, "Button1")->click();
-    QCOMPARE(d.result(), int(QDialog::Accepted));
-    QVERIFY(d.yeniBakiye() >= 1 && d.yeniBakiye() <= 1000);
+    part<QPushButton>(*q.dialog, "Button1")->click();
+    QCOMPARE(q.dialog->result(), int(QDialog::Accepted));
+    QVERIFY(q.dialog->yeniBakiye() >= 1 && q.dialog->yeniBakiye() <= 1000);
 }
 
 QTEST_MAIN(TestBakiyeDialoglari)

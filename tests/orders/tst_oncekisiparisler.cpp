@@ -260,8 +260,7 @@ void TestOncekiSiparisler::emptyListOpensNothing()
     s.cariSec(1300); // an account without orders
     QVERIFY(showPreviousOrders(w));
     QCOMPARE(part<ClientDataSet>(w, "ONCEKILER")->RecordCount(), 0);
-    CallRecorder calls(s.server.port());
-    w.bagc.Port = QString::number(calls.port());
+    CallRecorder calls(w.bagc, s.server.port());
     DataGrid& grid = previousOrdersGrid(w);
     const int opened = duringModal(
         [&] {
@@ -287,8 +286,7 @@ void TestOncekiSiparisler::menuOpensBalancesAndAllOrderLines()
         lines = p.TumSiparislerVer(1200, 0).Table();
     });
     QVERIFY(balances.rowCount() > 0);
-    CallRecorder calls(s.server.port());
-    w.bagc.Port = QString::number(calls.port());
+    CallRecorder calls(w.bagc, s.server.port());
 
     QString title;
     int rows = -1;

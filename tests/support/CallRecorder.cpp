@@ -61,17 +61,20 @@ private:
     QByteArray m_body;
 };
 
-CallRecorder::CallRecorder(int serverPort) : m_serverPort(serverPort)
+CallRecorder::CallRecorder(RemoteConnection& client, int serverPort)
+    : m_client(client), m_clientPort(client.Port), m_serverPort(serverPort)
 {
     QSemaphore listening;
     m_listening = &listening;
     start();
     listening.acquire();
     m_listening = nullptr;
+    m_client.Port = QString::number(m_port);
 }
 
 CallRecorder::~CallRecorder()
 {
+    m_client.Port = m_clientPort;
     quit();
     wait();
 }
@@ -116,10 +119,4 @@ QStringList CallRecorder::methods() const
     for (const WireCodec::Call& call : m_calls)
         names << call.command;
     return names;
-}
-
-void CallRecorder::clear()
-{
-    const QMutexLocker lock(&m_mutex);
-    m_calls.clear();
 }

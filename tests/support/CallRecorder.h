@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RemoteConnection.h"
 #include "WireCodec.h"
 
 #include <QList>
@@ -12,25 +13,23 @@ class QSemaphore;
 
 /// A relay between the client and a server on this machine that records every call the
 /// client sends: the method's name (without the server class) and its parameters as they
-/// travel. Point the client's
-/// connection at `port()` instead of the server's. The relay runs on a thread of its own,
-/// so it also serves a client that waits for its answer on the GUI thread.
+/// travel. The client's connection (and every clone made of it meanwhile) goes through the
+/// relay while the recorder lives. The relay runs on a thread of its own, so it also serves
+/// a client that waits for its answer on the GUI thread.
 class CallRecorder : public QThread
 {
     Q_OBJECT
 
 public:
-    /// Starts relaying to `serverPort` on the loopback address.
-    explicit CallRecorder(int serverPort);
+    /// Starts relaying to `serverPort` on the loopback address and points `client` at the
+    /// relay; it points at the server again when the recorder goes.
+    CallRecorder(remote::RemoteConnection& client, int serverPort);
     ~CallRecorder() override;
 
-    /// The port the client connects to (0 when the relay could not listen).
-    int port() const { return m_port; }
     /// The calls of `method` recorded so far, oldest first.
     QList<remote::WireCodec::Call> calls(const QString& method) const;
     /// The names of all calls recorded so far, oldest first.
     QStringList methods() const;
-    void clear();
 
 protected:
     void run() override;
@@ -39,6 +38,8 @@ private:
     friend class CallRelay;
     void record(remote::WireCodec::Call call);
 
+    remote::RemoteConnection& m_client;
+    QString m_clientPort;
     int m_serverPort;
     std::atomic<int> m_port{0};
     QSemaphore* m_listening;
