@@ -36,7 +36,7 @@ SiparisBilgiPaneli::SiparisBilgiPaneli(QWidget* parent)
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {Button1, Button2}) {
-        button->setFixedWidth(130);
+        button->setFixedWidth(110);
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         button->setAutoDefault(false);
         buttons->addWidget(button);
@@ -66,7 +66,6 @@ QGroupBox* SiparisBilgiPaneli::bilgiGrubu()
         PencereDuzeni::degerSatiri(*layout, QStringLiteral("Kargo Cinsi:"), "_kargocinsi");
     _kargo = PencereDuzeni::degerSatiri(*layout, QStringLiteral("Kargo:"), "_kargo");
     _veren = PencereDuzeni::degerSatiri(*layout, QStringLiteral("Veren:"), "_veren");
-    group->setMinimumWidth(320);
     return group;
 }
 

@@ -117,6 +117,8 @@ Tbakiyesiparisler* Tbakiyesiparisler::sekmeyeYerlestir(TabSheet* sayfa, RemoteCo
     // A part of the page rather than a window of its own.
     w->setWindowFlags(Qt::Widget);
     w->m_alt->setKapatVisible(false);
+    // The main window shows the same legend right under the page.
+    w->m_durumlar->hide();
     sayfa->layout()->addWidget(w);
     w->show();
     return w;

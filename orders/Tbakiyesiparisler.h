@@ -41,8 +41,9 @@ public:
     /// `BakiyeAlalim`.
     Tbakiyesiparisler(QWidget* owner, remote::RemoteConnection& bagim, const TSonucBilgisi& bilgi);
 
-    /// Creates the window on the tab page, without border and "Kapat", filling the page,
-    /// with the columns of the session's user type; `BakiyeAlalim` is the caller's.
+    /// Creates the window on the tab page, without border, "Kapat" and the status legend
+    /// (the main window shows it), filling the page, with the columns of the session's user
+    /// type; `BakiyeAlalim` is the caller's.
     static Tbakiyesiparisler* sekmeyeYerlestir(ui::TabSheet* sayfa, remote::RemoteConnection& bagc,
                                                const TSonucBilgisi& sbilgi);
     /// "Sipariş Bakiyeleriniz" of the previous orders: the session account's balances,
