@@ -85,8 +85,10 @@ Tbakiyesiparisler::Tbakiyesiparisler(QWidget* owner, RemoteConnection& bagim,
     layout->addWidget(m_durumlar);
     layout->addWidget(m_alt);
     connect(cxGrid2, &DataGrid::resized, this, &Tbakiyesiparisler::KolonGenislikAyarla);
+    // Queued: the footer is loaded once the grid has settled (a reload focuses the first
+    // line while the list is being replaced), and a failure to load it ends there.
     connect(cxGrid2, &DataGrid::focusedRowChanged, this,
-            &Tbakiyesiparisler::cxGridDBTableView1FocusedRecordChanged);
+            &Tbakiyesiparisler::cxGridDBTableView1FocusedRecordChanged, Qt::QueuedConnection);
     connect(m_alt, &SiparisBilgiPaneli::kapatTiklandi, this, &QDialog::accept);
     connect(m_alt, &SiparisBilgiPaneli::excelTiklandi, this, &Tbakiyesiparisler::Button2Click);
 }
@@ -179,7 +181,7 @@ void Tbakiyesiparisler::BakiyeAlalim()
         TServerMethods1Client proxy(bagim);
         bakiyeler = proxy.BakiyelerVer2(bilgi.CARINO()).Table();
     }
-    // Filled once the connection is closed: showing the first line loads its footer.
+    // Filled once the connection is closed.
     bakiyesepet->DisableControls();
     bakiyesepet->SetData(std::move(bakiyeler));
     TutarBicimlendir(*bakiyesepet);

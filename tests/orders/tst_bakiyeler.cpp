@@ -19,7 +19,9 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
+#include <QTimer>
 #include <QtTest>
 
 using namespace remote;
@@ -78,6 +80,12 @@ QVariantList lineOnServer(MainWindowFixture& s, int sirano)
         s, "SELECT MIKTAR, TESLIMEDILEN, BIRIMFIYAT, IND1 FROM SIPARIS_SATIR WHERE SIRANO = ?",
         {sirano});
     return rows.value(0);
+}
+
+/// The calls of the balances and their updates, without the footers of focused lines.
+QStringList balanceCalls(const CallRecorder& calls)
+{
+    return calls.methods().filter(QRegularExpression("^Bakiye"));
 }
 
 Entry question(const QString& text, int defaultButton)
@@ -150,6 +158,8 @@ private slots:
     void footerFollowsTheFocusedLine();
     void totalsTakeTheLinesTax();
     void salesmanDeskOpensAnAccountsBalances();
+    void serverErrorsAreShown_data();
+    void serverErrorsAreShown();
 };
 
 void TestBakiyeler::tabFetchesAgainWhenShownAgain()
@@ -199,7 +209,7 @@ void TestBakiyeler::deleteSendsQuantityAndBalance()
     // The server has nothing more to deliver, and the list is fetched again.
     const QVariantList line = lineOnServer(s, k.sirano);
     QCOMPARE(line[0].toDouble(), line[1].toDouble());
-    QCOMPARE(calls.methods().mid(1, 1), QStringList{"BakiyelerVer2"});
+    QCOMPARE(balanceCalls(calls), QStringList({"BakiyeDuzenle", "BakiyelerVer2"}));
     QCOMPARE(balancesOf(*b).RecordCount(), rows - 1);
 }
 
@@ -214,7 +224,7 @@ void TestBakiyeler::deleteAnsweredNoSendsNothing()
     CallRecorder calls(w.bagc, s.server.port());
     s.presenter.answer({No});
     part<QAction>(*b, "B1")->trigger();
-    QCOMPARE(calls.methods(), QStringList());
+    QCOMPARE(balanceCalls(calls), QStringList());
     QCOMPARE(balancesOf(*b).RecordCount(), rows);
 }
 
@@ -272,7 +282,7 @@ void TestBakiyeler::changeCancelledSendsNothing()
         },
         [&](QWidget& d) { part<QPushButton>(d, "Button2")->click(); });
     QCOMPARE(opened, 1);
-    QCOMPARE(calls.methods(), QStringList());
+    QCOMPARE(balanceCalls(calls), QStringList());
     QCOMPARE(s.presenter.entries().size(), 2); // the two questions, no message
 }
 
@@ -368,9 +378,9 @@ void TestBakiyeler::footerFollowsTheFocusedLine()
         onServer(s, [&](TServerMethods1Client& p) {
             dip.Kopyala(*p.SiparisAytintisiDip(0, orders[row]));
         });
-        QCOMPARE(part<QLabel>(*b, "_sipdurun")->text(), dip.Durumu());
-        QCOMPARE(part<QLabel>(*b, "_kargo")->text(), dip.Kargo());
-        QCOMPARE(part<QLabel>(*b, "_teslimcinsi")->text(), dip.TeslimCinsi());
+        QTRY_COMPARE(part<QLabel>(*b, "_sipdurun")->text(), dip.Durumu());
+        QTRY_COMPARE(part<QLabel>(*b, "_kargo")->text(), dip.Kargo());
+        QTRY_COMPARE(part<QLabel>(*b, "_teslimcinsi")->text(), dip.TeslimCinsi());
     }
 }
 
@@ -414,6 +424,34 @@ void TestBakiyeler::salesmanDeskOpensAnAccountsBalances()
     QVERIFY(maximised);
     QCOMPARE(visible, QStringList({"ELDEKI", "ALINANSIPARIS", "VERILENSIPARIS", "ILKFIYAT"}));
     QCOMPARE(w.sbilgi.CARINO(), 1200); // the session itself stays with its account
+}
+
+void TestBakiyeler::serverErrorsAreShown_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("the list") << "BakiyelerVer2" << false;
+    QTest::newRow("the footer") << "SiparisAytintisiDip" << true;
+}
+
+void TestBakiyeler::serverErrorsAreShown()
+{
+    QFETCH(QString, method);
+    QFETCH(bool, listed);
+
+    MainWindowFixture s({"--fault", "error:" + method + ":sunucu meşgul"});
+    QVERIFY2(s.login("DEMO-BAYI"), qPrintable(s.error()));
+    TForm1& w = s.w();
+    // As a click on the tab would: the program's display of errors takes what escapes.
+    WorkTabs& tabs = *MainWindowParts(w).sPageControl1;
+    QTimer::singleShot(0, &w, [&] { tabs.setActiveSheet(tabs.sTabbakiyeler); });
+    QTRY_COMPARE(s.presenter.count(Shown::Error), 1);
+    QVERIFY(s.presenter.texts().front().contains("sunucu meşgul"));
+    Tbakiyesiparisler* b = w.findChild<BakiyelerSekmesi*>()->pencere();
+    QVERIFY(b && b->isVisible());
+    QCOMPARE(balancesOf(*b).RecordCount() > 0, listed);
+    QTest::qWait(50);
+    QCOMPARE(s.presenter.entries().size(), 1);
 }
 
 WEBENGINE_TEST_MAIN_WITH(TestBakiyeler, OtoKorvelB2B)

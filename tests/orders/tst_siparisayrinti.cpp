@@ -185,8 +185,9 @@ void TestSiparisAyrinti::columnsShareTheWidthByWeight()
     QCOMPARE(grid.columnWidth("STOKADI"), 3 * unit);
     QCOMPARE(grid.columnWidth("BARKOD"), 2 * unit);
     QCOMPARE(grid.columnWidth("KALAN"), unit);
+    const int before = grid.width();
     w.resize(w.width() + 200, w.height());
-    QTRY_VERIFY(grid.width() > 1031);
+    QTRY_VERIFY(grid.width() > before);
     QTRY_COMPARE(grid.columnWidth("STOKADI"), 3 * ((grid.width() - 30) / 22));
 }
 
