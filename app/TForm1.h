@@ -7,10 +7,12 @@
 #include <QMainWindow>
 
 class CartTab;
+class DocumentOpener;
 class HeaderPanel;
 class LegendPanel;
 class SearchBar;
 class SepeteEkleme;
+class StatementTab;
 class StokArama;
 class TickerPanel;
 class UrunSekmesi;
@@ -64,6 +66,8 @@ public:
     void G1Click();
     /// The web site item: opens the wholesaler's site in the browser.
     void WebSitesi1Click();
+    /// "Raporlar": the reports window on a connection of its own, modal.
+    void R1Click();
     /// The stock grid's layout for the window's width.
     void StokKolonAyarla();
 
@@ -86,6 +90,8 @@ private:
     void katalogBagla();
     /// The cart tab with the order sending and the overdue warning.
     void siparisBagla();
+    /// The account statement tab and the invoice and collection windows it opens.
+    void belgeBagla();
     void saticiGorunumu();
     void bayiGorunumu();
     void kisaGorunum();
@@ -108,16 +114,20 @@ private:
     ui::DataGrid* cxGrid2;
     ui::DataGrid* cxGrid6;
     ui::DataGrid* cxkampanyali;
+    ui::DataGrid* cxGrid5;
 
     remote::ClientDataSet* stok;
     remote::ClientDataSet* sepet;
     remote::ClientDataSet* YENILER;
     remote::ClientDataSet* kampstok;
+    remote::ClientDataSet* EKSTRE;
 
     StokArama* m_stokArama = nullptr;
     UrunSekmesi* m_yeniler = nullptr;
     UrunSekmesi* m_kampanyali = nullptr;
     SepeteEkleme* m_sepeteEkleme = nullptr;
     CartTab* m_sepet = nullptr;
+    StatementTab* m_ekstre = nullptr;
+    DocumentOpener* m_belgeler = nullptr;
     StartupBatch m_acilis;
 };
