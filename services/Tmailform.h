@@ -56,6 +56,7 @@ private:
     QPushButton* Button2;
     QPushButton* Button1;
 
+    // The window's copy of the connection; each send works on a clone of it on a worker.
     std::unique_ptr<remote::RemoteConnection> con;
     remote::BackgroundFetch m_gonderim;
 };

@@ -65,6 +65,7 @@ class TestMailform : public QObject
 
 private slots:
     void openedFromTheMenu();
+    void tabLeavesTheMessage();
     void fieldsAreCheckedBeforeSending_data();
     void fieldsAreCheckedBeforeSending();
     void mailsReachTheOutbox();
@@ -107,6 +108,20 @@ void TestMailform::openedFromTheMenu()
     part<QAction>(w, "M1")->trigger();
     QVERIFY(seen);
     QVERIFY(t.s.presenter.entries().isEmpty());
+}
+
+void TestMailform::tabLeavesTheMessage()
+{
+    ServiceSession t;
+    QVERIFY2(t.login(), qPrintable(t.s.error()));
+    MailWindow m(t.s.w());
+    QStringList order{m.d.focusWidget()->objectName()};
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(m.d.focusWidget(), Qt::Key_Tab);
+        order << m.d.focusWidget()->objectName();
+    }
+    QCOMPARE(order, QStringList({"baslik", "konu", "Button2", "Button1"}));
+    QVERIFY(m.konu->toPlainText().isEmpty());
 }
 
 void TestMailform::fieldsAreCheckedBeforeSending_data()
