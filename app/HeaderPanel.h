@@ -31,6 +31,10 @@ public:
     void setReportsVisible(bool visible);
 
 signals:
+    /// "Mail Gönder".
+    void mailRequested();
+    /// "Şifre Değiştirme İsteği".
+    void passwordChangeRequested();
     /// "Çıkış".
     void exitRequested();
     /// The web site item.

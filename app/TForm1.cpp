@@ -19,6 +19,8 @@
 #include "TabSheet.h"
 #include "Tgirisform.h"
 #include "TickerPanel.h"
+#include "Tkullanicikayit.h"
+#include "Tmailform.h"
 #include "Traporform.h"
 #include "UrunSekmesi.h"
 #include "WorkGrids.h"
@@ -127,6 +129,8 @@ void TForm1::connectHandlers()
     connect(Panel1, &HeaderPanel::exitRequested, this, &TForm1::G1Click);
     connect(Panel1, &HeaderPanel::webSiteRequested, this, &TForm1::WebSitesi1Click);
     connect(Panel1, &HeaderPanel::reportsRequested, this, &TForm1::R1Click);
+    connect(Panel1, &HeaderPanel::mailRequested, this, &TForm1::M1Click);
+    connect(Panel1, &HeaderPanel::passwordChangeRequested, this, &TForm1::KullaniciKayitAc);
     connect(cxGrid1, &DataGrid::resized, this, &TForm1::cxGrid1Resize);
     connect(cxGrid2, &DataGrid::resized, this, &TForm1::cxGrid2Resize);
     connect(cxGrid6, &DataGrid::resized, this, &TForm1::cxGrid6Resize);
@@ -297,6 +301,18 @@ void TForm1::FormCloseQuery()
 void TForm1::G1Click()
 {
     close();
+}
+
+void TForm1::M1Click()
+{
+    Tmailform mailform(this, bagc);
+    mailform.exec();
+}
+
+void TForm1::KullaniciKayitAc()
+{
+    Tkullanicikayit kullanicikayit(this, bagc, sbilgi);
+    kullanicikayit.exec();
 }
 
 void TForm1::WebSitesi1Click()

@@ -64,6 +64,10 @@ public:
     void FormCloseQuery();
     /// "Çıkış": asks the window to close.
     void G1Click();
+    /// "Mail Gönder": the mail window, modal.
+    void M1Click();
+    /// "Şifre Değiştirme İsteği": the password request dialog, modal.
+    void KullaniciKayitAc();
     /// The web site item: opens the wholesaler's site in the browser.
     void WebSitesi1Click();
     /// "Raporlar": the reports window on a connection of its own, modal.

@@ -133,11 +133,10 @@ void TestMainWindow::partsOfTheWindow()
     const QMenu* menu = part<QMenu>(w, "Genelmenu");
     QCOMPARE(menuTexts(menu), QStringList({"Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", "",
                                            "-", "Çıkış", "-", "Raporlar"}));
-    // "Raporlar" until the user type offers it; the others until their windows exist.
-    for (const char* hidden : {"M1", "N4", "R1"})
-        QVERIFY2(!part<QAction>(*menu, hidden)->isVisible(), hidden);
-    QVERIFY(part<QAction>(*menu, "WebSitesi1")->isVisible());
-    QVERIFY(part<QAction>(*menu, "G1")->isVisible());
+    // "Raporlar" until the user type offers it.
+    QVERIFY(!part<QAction>(*menu, "R1")->isVisible());
+    for (const char* shown : {"M1", "N4", "WebSitesi1", "G1"})
+        QVERIFY2(part<QAction>(*menu, shown)->isVisible(), shown);
     QStringList legend;
     for (const QLabel* label : part<QWidget>(w, "Panel3")->findChildren<QLabel*>()) {
         if (!label->text().isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTcpServer>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -9,6 +10,13 @@
 QString TestServer::binary()
 {
     return qEnvironmentVariable("OTOKORVEL_SERVER_BIN", QStringLiteral("otokorvel-server"));
+}
+
+QString TestServer::deadPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return QString::number(probe.serverPort());
 }
 
 TestServer::TestServer(const QStringList& extraArgs)

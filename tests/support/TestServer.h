@@ -26,6 +26,8 @@ public:
     /// returns its exit code.
     int runTool(const QStringList& args);
     static QString binary();
+    /// A loopback port on which nothing listens.
+    static QString deadPort();
 
 private:
     QTemporaryDir m_dir;
