@@ -5,6 +5,8 @@
 #include <QList>
 #include <QPointer>
 #include <functional>
+#include <optional>
+#include <type_traits>
 
 /// The start-up batch of the main window: loaders run one after another on one background
 /// task, then the completion on the GUI thread. A loader has the two halves of every
@@ -21,6 +23,21 @@ public:
     {
         m_steps << [work, apply](const QPointer<QObject>& guard) mutable {
             auto value = work();
+            handOver(guard, [&] { apply(std::move(value)); });
+        };
+    }
+    /// Appends a loader whose input `prepare()` makes on the GUI thread right before the work
+    /// (a clone of the connection, a copy of the session): `work(input)` on the task, then
+    /// `apply(value)` on the GUI thread.
+    template <typename Prepare, typename Work, typename Apply>
+    void add(Prepare prepare, Work work, Apply apply)
+    {
+        m_steps << [prepare, work, apply](const QPointer<QObject>& guard) mutable {
+            std::optional<std::invoke_result_t<Prepare&>> input;
+            handOver(guard, [&] { input.emplace(prepare()); });
+            if (!input)
+                return; // the window is gone
+            auto value = std::invoke(work, *input);
             handOver(guard, [&] { apply(std::move(value)); });
         };
     }

@@ -1,15 +1,21 @@
 #include "TForm1.h"
 
+#include "AcilisReklami.h"
 #include "AnimatedPicture.h"
 #include "AppConfig.h"
+#include "Balonlar.h"
 #include "CartTab.h"
 #include "ClientDataSet.h"
 #include "DataGrid.h"
+#include "DuyuruEylemi.h"
+#include "DuyuruSekmesi.h"
 #include "HeaderPanel.h"
+#include "KayanYaziBanner.h"
 #include "LegendPanel.h"
 #include "MesajDialog.h"
 #include "MesajGoster.h"
 #include "ProcessEnd.h"
+#include "SanalPos.h"
 #include "SearchBar.h"
 #include "SepeteEkleme.h"
 #include "Shell.h"
@@ -58,6 +64,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     katalogBagla();
     siparisBagla();
     m_acilis.add([this] { AnaBilgiAl(); });
+    bildirimBagla();
 }
 
 TForm1::~TForm1() = default;
@@ -155,9 +162,59 @@ void TForm1::siparisBagla()
     connect(m_sepeteEkleme, &SepeteEkleme::sepetYenilensin, m_sepet, &CartTab::SepetYenile);
 }
 
+void TForm1::bildirimBagla()
+{
+    const WorkTabs& tabs = *sPageControl1;
+    auto* eylem = new DuyuruEylemi(this);
+    connect(eylem, &DuyuruEylemi::kampanyalilarIstendi, tabs.skampanyali, &TabSheet::activate);
+    connect(eylem, &DuyuruEylemi::yenilerIstendi, tabs.syeniler, &TabSheet::activate);
+    connect(eylem, &DuyuruEylemi::aramaIstendi, Panel2, &SearchBar::aramaYap);
+
+    DataGrid* cxGridduyuru = DuyuruSekmesi::cxGridduyuru(tabs.sTabSheetduyuru);
+    tabs.sTabSheetduyuru->setContent(cxGridduyuru);
+    ClientDataSet* duyurular = dataSet(QStringLiteral("duyurular"));
+    cxGridduyuru->setDataSet(duyurular);
+    auto* duyuru =
+        new DuyuruSekmesi(bagc, {tabs.sTabSheetduyuru, cxGridduyuru, duyurular}, eylem, this);
+    mesgulBagla(duyuru, &DuyuruSekmesi::mesgul, Panel2, SearchBar::Busy::Duyuru);
+
+    auto* sanalPos = new SanalPos(bagc, sbilgi, tabs.ss, this);
+    connect(sanalPos, &SanalPos::stokListesiIstendi, tabs.sstoklistesi, &TabSheet::activate);
+
+    m_acilisReklami = new AcilisReklami(bagc, tabs.sTabSheetduyuru, eylem, this);
+    bildirimYukleyicileri();
+}
+
+void TForm1::bildirimYukleyicileri()
+{
+    // Each loader works on its own clone of bagc, made on the GUI thread as the loader starts.
+    const auto klon = [this] { return bagc.Clone(); };
+    const KayanYaziBanner b(Panel5, Panel1->banner(), RxGIFAnimator2);
+    m_acilis.add(
+        klon, [](auto& c) { return KayanYaziBanner::KayanYaziAl(*c); },
+        [b](const auto& yazi) { b.KayanYaziGoster(yazi); });
+    m_acilis.add(
+        klon, [](auto& c) { return KayanYaziBanner::BannerREsimAl(*c); },
+        [b](const auto& resim) { b.BannerGoster(resim); });
+    m_acilis.add(
+        klon, [](auto& c) { return KayanYaziBanner::BannerREsimAlUst(*c); },
+        [b](const auto& resim) { b.UstBannerGoster(resim); });
+    m_acilis.add(
+        klon, [](auto& c) { return KayanYaziBanner::BannerREsimAlAlt(*c); },
+        [b](const auto& resim) { b.AltBannerGoster(resim); });
+    m_acilis.add(
+        klon, [](auto& c) { return AcilisReklami::AcilisReklamAdetAl(*c); },
+        [r = m_acilisReklami](auto adet) { r->adetGeldi(adet); });
+    const WorkTabs& tabs = *sPageControl1;
+    const Balonlar balonlar(
+        {tabs.ssepet, tabs.syeniler, tabs.skampanyali, tabs.sTabSheetduyuru, tabs.sTabbakiyeler});
+    m_acilis.add([this] { return std::make_pair(bagc.Clone(), sbilgi); },
+                 [](auto& g) { return Balonlar::BalonYaz(*g.first, g.second); },
+                 [balonlar](const auto& satirlar) { balonlar.yaz(satirlar); });
+}
+
 bool TForm1::FormCreate()
 {
-    _acilisadet = 0;
     // The application's name is the title of its plain message boxes.
     QApplication::setApplicationName(QStringLiteral("Oto Korvel B2B"));
     setWindowTitle(QStringLiteral("Oto Korvel B2B Programı"));
@@ -171,7 +228,7 @@ bool TForm1::FormCreate()
     Panel1->setWebSiteAddress(AppConfig::webBase());
     if (!GirisYap())
         return false;
-    m_acilis.start({});
+    m_acilis.start([this] { m_acilisReklami->AcilisReklamGoster(); });
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+class AcilisReklami;
 class CartTab;
 class HeaderPanel;
 class LegendPanel;
@@ -72,7 +73,6 @@ public:
 
     remote::RemoteConnection bagc;
     TSonucBilgisi sbilgi;
-    int _acilisadet = 0;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,6 +86,9 @@ private:
     void katalogBagla();
     /// The cart tab with the order sending and the overdue warning.
     void siparisBagla();
+    /// The announcements, the payment tab, and the notices' loaders of the start-up batch.
+    void bildirimBagla();
+    void bildirimYukleyicileri();
     void saticiGorunumu();
     void bayiGorunumu();
     void kisaGorunum();
@@ -119,5 +122,6 @@ private:
     UrunSekmesi* m_kampanyali = nullptr;
     SepeteEkleme* m_sepeteEkleme = nullptr;
     CartTab* m_sepet = nullptr;
+    AcilisReklami* m_acilisReklami = nullptr;
     StartupBatch m_acilis;
 };
