@@ -228,8 +228,13 @@ bool TForm1::FormCreate()
     Panel1->setWebSiteAddress(AppConfig::webBase());
     if (!GirisYap())
         return false;
-    m_acilis.start([this] { m_acilisReklami->AcilisReklamGoster(); });
+    acilisBaslat();
     return true;
+}
+
+void TForm1::acilisBaslat()
+{
+    m_acilis.start([this] { m_acilisReklami->AcilisReklamGoster(); });
 }
 
 bool TForm1::GirisYap()

@@ -70,6 +70,8 @@ public:
 
     /// The loaders of the start-up batch, in their order.
     StartupBatch& acilisGorevleri() { return m_acilis; }
+    /// Starts the start-up batch; the opening advertisement follows once it has ended.
+    void acilisBaslat();
 
     remote::RemoteConnection bagc;
     TSonucBilgisi sbilgi;

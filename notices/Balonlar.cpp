@@ -30,13 +30,17 @@ QList<Balonlar::Sayilar> Balonlar::BalonYaz(RemoteConnection& klon, const TSonuc
     if (!call.isOpen())
         return {};
     TServerMethods1Client proxy(klon);
-    RecordSetReader& satirlar = proxy.BalonGetir(std::move(kopya));
-    if (satirlar.ColumnCount() <= BakiyeKonumu)
-        throw AppError(QStringLiteral("Bildirim sayılarında %1 sütun bekleniyordu, %2 geldi")
-                           .arg(BakiyeKonumu + 1)
-                           .arg(satirlar.ColumnCount()));
+    return oku(proxy.BalonGetir(std::move(kopya)));
+}
+
+QList<Balonlar::Sayilar> Balonlar::oku(RecordSetReader& satirlar)
+{
     QList<Sayilar> sonuc;
     while (satirlar.Next()) {
+        if (satirlar.ColumnCount() <= BakiyeKonumu)
+            throw AppError(QStringLiteral("Bildirim sayılarında %1 sütun bekleniyordu, %2 geldi")
+                               .arg(BakiyeKonumu + 1)
+                               .arg(satirlar.ColumnCount()));
         sonuc << Sayilar{.sepet = satirlar.Value(SepetKonumu).toInt(),
                          .yeni = satirlar.Value(YeniKonumu).toInt(),
                          .kampanyali = satirlar.Value(KampanyaKonumu).toInt(),

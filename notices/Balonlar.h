@@ -6,6 +6,7 @@
 class TSonucBilgisi;
 
 namespace remote {
+class RecordSetReader;
 class RemoteConnection;
 } // namespace remote
 
@@ -56,6 +57,8 @@ public:
     /// with the reporting connection check; the rows in order, none when the check failed.
     /// An error of the call, or a row too short to read, escapes.
     static QList<Sayilar> BalonYaz(remote::RemoteConnection& klon, const TSonucBilgisi& bilgi);
+    /// Reads the answer's rows by position; raises on a row of fewer than five columns.
+    static QList<Sayilar> oku(remote::RecordSetReader& satirlar);
     /// The GUI half: writes the captions from every row in turn, so the last row's remain;
     /// without rows the captions stay.
     void yaz(const QList<Sayilar>& satirlar) const;

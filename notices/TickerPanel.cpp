@@ -72,10 +72,10 @@ bool TickerPanel::AltBannerGoster(const QByteArray& bitmap)
     if (picture.isNull())
         return false;
     Image3->setPicture(picture);
-    RealTimeMarquee1->show();
-    RealTimeMarquee1->setActive(true);
     RealTimeMarquee1->setFixedHeight(picture.height());
     setFixedHeight(picture.height() + NewsHeight);
+    RealTimeMarquee1->show();
+    RealTimeMarquee1->setActive(true);
     return true;
 }
 
