@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -40,6 +41,17 @@ public:
             auto value = std::invoke(work, *input);
             handOver(guard, [&] { apply(std::move(value)); });
         };
+    }
+    /// Appends a loader whose work runs on its own clone of `connection`, made on the GUI
+    /// thread right before it: `work(clone)` on the task, then `apply(value)`.
+    template <typename Work, typename Apply>
+    void addOnClone(const remote::RemoteConnection& connection, Work work, Apply apply)
+    {
+        add([&connection] { return connection.Clone(); },
+            [work](std::unique_ptr<remote::RemoteConnection>& clone) mutable {
+                return std::invoke(work, *clone);
+            },
+            std::move(apply));
     }
     /// Appends a loader that only changes the window.
     void add(std::function<void()> apply);

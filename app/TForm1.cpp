@@ -187,24 +187,18 @@ void TForm1::bildirimBagla()
 
 void TForm1::bildirimYukleyicileri()
 {
-    // Each loader works on its own clone of bagc, made on the GUI thread as the loader starts.
-    const auto klon = [this] { return bagc.Clone(); };
     const KayanYaziBanner b(Panel5, Panel1->banner(), RxGIFAnimator2);
-    m_acilis.add(
-        klon, [](auto& c) { return KayanYaziBanner::KayanYaziAl(*c); },
-        [b](const auto& yazi) { b.KayanYaziGoster(yazi); });
-    m_acilis.add(
-        klon, [](auto& c) { return KayanYaziBanner::BannerREsimAl(*c); },
-        [b](const auto& resim) { b.BannerGoster(resim); });
-    m_acilis.add(
-        klon, [](auto& c) { return KayanYaziBanner::BannerREsimAlUst(*c); },
-        [b](const auto& resim) { b.UstBannerGoster(resim); });
-    m_acilis.add(
-        klon, [](auto& c) { return KayanYaziBanner::BannerREsimAlAlt(*c); },
-        [b](const auto& resim) { b.AltBannerGoster(resim); });
-    m_acilis.add(
-        klon, [](auto& c) { return AcilisReklami::AcilisReklamAdetAl(*c); },
-        [r = m_acilisReklami](auto adet) { r->adetGeldi(adet); });
+    m_acilis.addOnClone(bagc, &KayanYaziBanner::KayanYaziAl,
+                        std::bind_front(&KayanYaziBanner::KayanYaziGoster, b));
+    m_acilis.addOnClone(bagc, &KayanYaziBanner::BannerREsimAl,
+                        std::bind_front(&KayanYaziBanner::BannerGoster, b));
+    m_acilis.addOnClone(bagc, &KayanYaziBanner::BannerREsimAlUst,
+                        std::bind_front(&KayanYaziBanner::UstBannerGoster, b));
+    m_acilis.addOnClone(bagc, &KayanYaziBanner::BannerREsimAlAlt,
+                        std::bind_front(&KayanYaziBanner::AltBannerGoster, b));
+    m_acilis.addOnClone(bagc, &AcilisReklami::AcilisReklamAdetAl,
+                        std::bind_front(&AcilisReklami::adetGeldi, m_acilisReklami));
+    // The counts go with a copy of the session as it is when their loader starts.
     const WorkTabs& tabs = *sPageControl1;
     const Balonlar balonlar(
         {tabs.ssepet, tabs.syeniler, tabs.skampanyali, tabs.sTabSheetduyuru, tabs.sTabbakiyeler});

@@ -1,13 +1,10 @@
 #include "DuyuruEylemi.h"
 
-const QString DuyuruEylemi::Kampanya = QStringLiteral("#KAMPANYA#");
-const QString DuyuruEylemi::Yeni = QStringLiteral("#YENİ#");
-
 void DuyuruEylemi::Yap(const QString& arama)
 {
-    if (arama == Kampanya)
+    if (arama == QStringLiteral("#KAMPANYA#"))
         emit kampanyalilarIstendi();
-    else if (arama == Yeni)
+    else if (arama == QStringLiteral("#YENİ#"))
         emit yenilerIstendi();
     else
         emit aramaIstendi(arama);

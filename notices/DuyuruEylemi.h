@@ -13,9 +13,6 @@ class DuyuruEylemi : public QObject
 public:
     using QObject::QObject;
 
-    static const QString Kampanya;
-    static const QString Yeni;
-
     /// Asks for what `arama` means.
     void Yap(const QString& arama);
 

@@ -74,8 +74,8 @@ public:
     QString arama;
 
 protected:
-    /// Seen before any control: the arrows page (only while no screen loads), every other
-    /// key closes the window.
+    /// `FormKeyDown`, seen before any control (none takes the focus): the arrows page (only
+    /// while no screen loads), every other key closes the window.
     void keyPressEvent(QKeyEvent* event) override;
     /// The window's close box closes as "Kapat" does.
     void reject() override;

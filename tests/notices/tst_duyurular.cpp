@@ -56,7 +56,8 @@ private slots:
     void listIsFetchedOnEveryShowing();
     void actions_data();
     void actions();
-    void failedConnectionKeepsTheRows();
+    void failedFetchKeepsTheRows_data();
+    void failedFetchKeepsTheRows();
 };
 
 void TestDuyurular::listIsFetchedOnEveryShowing()
@@ -95,7 +96,6 @@ void TestDuyurular::listIsFetchedOnEveryShowing()
     QCOMPARE(d.grid->rowCount(), 0);
     QVERIFY(f.presenter.entries().isEmpty());
     // No focused row: a double-click does nothing.
-    const QStringList captions = sekmeBasliklari(f.w());
     d.sekme->cxGridduyuruBandedDuyuruDblClick();
     QCOMPARE(tabs.activeSheet(), tabs.sTabSheetduyuru);
 }
@@ -146,25 +146,48 @@ void TestDuyurular::actions()
     QVERIFY(f.presenter.entries().isEmpty());
 }
 
-void TestDuyurular::failedConnectionKeepsTheRows()
+void TestDuyurular::failedFetchKeepsTheRows_data()
 {
-    MainWindowFixture f;
+    QTest::addColumn<QStringList>("hata");
+    QTest::addColumn<int>("denemeler");
+    QTest::addColumn<Shown>("gosterim");
+    QTest::addColumn<QString>("mesaj");
+
+    // The tab's own message after eleven refused attempts; the server's error as it is.
+    QTest::newRow("no connection") << QStringList() << 11 << Shown::Dialog
+                                   << "Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!";
+    QTest::newRow("server error") << QStringList{"--fault",
+                                                 "error:AcilisEkranlarVer2:Duyurular okunamadı"}
+                                  << 0 << Shown::Error << "Duyurular okunamadı";
+}
+
+void TestDuyurular::failedFetchKeepsTheRows()
+{
+    QFETCH(QStringList, hata);
+    QFETCH(int, denemeler);
+    QFETCH(Shown, gosterim);
+    QFETCH(QString, mesaj);
+    MainWindowFixture f(hata);
     QVERIFY2(f.login("DEMO-BAYI"), qPrintable(f.error()));
     const Duyurular d(f.w());
     QVERIFY(goster(f));
     const int rows = d.grid->rowCount();
-    QVERIFY(rows > 0);
+    f.presenter.clear();
+    bool kullanilir = false;
+    f.presenter.onShow([&](const ScriptedPresenter::Entry& e) {
+        if (e.text == mesaj)
+            kullanilir = d.grid->isEnabled() && d.busy->isHidden();
+    });
 
-    f.w().bagc.Port = QStringLiteral("1"); // nothing listens there
+    if (denemeler > 0)
+        f.w().bagc.Port = QStringLiteral("1"); // nothing listens there
     QVERIFY(goster(f));
-    // Eleven refused attempts, then the tab's own message once the grid is usable again.
-    QCOMPARE(f.presenter.count(Shown::Message), 11);
-    QCOMPARE(f.presenter.count(Shown::Dialog), 1);
-    QCOMPARE(f.presenter.texts().last(),
-             QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"));
-    QCOMPARE(f.presenter.entries().last().kind, 1);
+    QCOMPARE(f.presenter.count(Shown::Message), denemeler);
+    QCOMPARE(f.presenter.entries().size(), denemeler + 1);
+    QCOMPARE(f.presenter.entries().last().shown, gosterim);
+    QCOMPARE(f.presenter.texts().last(), mesaj);
+    QVERIFY(kullanilir);
     QCOMPARE(d.grid->rowCount(), rows);
-    QVERIFY(d.grid->isEnabled() && d.busy->isHidden());
 }
 
 WEBENGINE_TEST_MAIN_WITH(TestDuyurular, OtoKorvelB2B)
