@@ -101,6 +101,7 @@ void HeaderPanel::buildMenu()
     N4->setVisible(false);
     connect(G1, &QAction::triggered, this, &HeaderPanel::exitRequested);
     connect(WebSitesi1, &QAction::triggered, this, &HeaderPanel::webSiteRequested);
+    connect(R1, &QAction::triggered, this, &HeaderPanel::reportsRequested);
 }
 
 QAction* HeaderPanel::addItem(const QString& name, const QString& caption)

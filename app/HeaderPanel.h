@@ -37,6 +37,8 @@ signals:
     void exitRequested();
     /// The web site item.
     void webSiteRequested();
+    /// "Raporlar".
+    void reportsRequested();
 
 private:
     QWidget* buildLabels();

@@ -7,6 +7,7 @@
 #include "CartTab.h"
 #include "ClientDataSet.h"
 #include "DataGrid.h"
+#include "DocumentOpener.h"
 #include "DuyuruEylemi.h"
 #include "DuyuruSekmesi.h"
 #include "HeaderPanel.h"
@@ -19,10 +20,12 @@
 #include "SearchBar.h"
 #include "SepeteEkleme.h"
 #include "Shell.h"
+#include "StatementTab.h"
 #include "StokArama.h"
 #include "TabSheet.h"
 #include "Tgirisform.h"
 #include "TickerPanel.h"
+#include "Traporform.h"
 #include "UrunSekmesi.h"
 #include "WorkGrids.h"
 #include "WorkTabs.h"
@@ -56,13 +59,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     sepet = dataSet(QStringLiteral("sepet"));
     YENILER = dataSet(QStringLiteral("YENILER"));
     kampstok = dataSet(QStringLiteral("kampstok"));
+    EKSTRE = dataSet(QStringLiteral("EKSTRE"));
     cxGrid1->setDataSet(stok);
     cxGrid2->setDataSet(sepet);
     cxGrid6->setDataSet(YENILER);
     cxkampanyali->setDataSet(kampstok);
+    cxGrid5->setDataSet(EKSTRE);
     connectHandlers();
     katalogBagla();
     siparisBagla();
+    belgeBagla();
     m_acilis.add([this] { AnaBilgiAl(); });
     bildirimBagla();
 }
@@ -115,16 +121,19 @@ void TForm1::placeGrids()
     cxGrid2 = WorkGrids::sepet(tabs.ssepet);
     cxGrid6 = WorkGrids::yeniler(tabs.syeniler);
     cxkampanyali = WorkGrids::kampanyali(tabs.skampanyali);
+    cxGrid5 = WorkGrids::ekstre(tabs.sccariekstre);
     tabs.sstoklistesi->setContent(cxGrid1);
     tabs.ssepet->setContent(cxGrid2);
     tabs.syeniler->setContent(cxGrid6);
     tabs.skampanyali->setContent(cxkampanyali);
+    tabs.sccariekstre->setContent(cxGrid5);
 }
 
 void TForm1::connectHandlers()
 {
     connect(Panel1, &HeaderPanel::exitRequested, this, &TForm1::G1Click);
     connect(Panel1, &HeaderPanel::webSiteRequested, this, &TForm1::WebSitesi1Click);
+    connect(Panel1, &HeaderPanel::reportsRequested, this, &TForm1::R1Click);
     connect(cxGrid1, &DataGrid::resized, this, &TForm1::cxGrid1Resize);
     connect(cxGrid2, &DataGrid::resized, this, &TForm1::cxGrid2Resize);
     connect(cxGrid6, &DataGrid::resized, this, &TForm1::cxGrid6Resize);
@@ -160,6 +169,16 @@ void TForm1::siparisBagla()
     connect(m_sepet, &CartTab::satirDegistirIstendi, m_sepeteEkleme,
             &SepeteEkleme::SepetSatirDegistir);
     connect(m_sepeteEkleme, &SepeteEkleme::sepetYenilensin, m_sepet, &CartTab::SepetYenile);
+}
+
+void TForm1::belgeBagla()
+{
+    m_ekstre =
+        new StatementTab({sPageControl1->sccariekstre, cxGrid5, EKSTRE}, bagc, sbilgi, this);
+    mesgulBagla(m_ekstre, &StatementTab::mesgul, Panel2, SearchBar::Busy::Ekstre);
+    m_belgeler = new DocumentOpener(this, bagc, sbilgi, this);
+    connect(m_ekstre, &StatementTab::faturaAcIstendi, m_belgeler, &DocumentOpener::FaturaAc);
+    connect(m_ekstre, &StatementTab::tahsilatAcIstendi, m_belgeler, &DocumentOpener::TahsilatAc);
 }
 
 void TForm1::bildirimBagla()
@@ -300,7 +319,6 @@ void TForm1::bekleyenleriGizle()
 {
     // One line each, to go when the item's window is built and the item connected.
     Panel2->setCustomerChoiceVisible(false); // "Başka Cari Seç": customer selection
-    Panel1->setReportsVisible(false);        // "Raporlar": reports
 }
 
 void TForm1::AnaBilgiAl()
@@ -341,6 +359,12 @@ void TForm1::WebSitesi1Click()
 {
     Shell::open(AppConfig::webBase());
     Panel2->focusSearch();
+}
+
+void TForm1::R1Click()
+{
+    Traporform raporlar(this, bagc.Clone(), sbilgi);
+    raporlar.exec();
 }
 
 void TForm1::StokKolonAyarla()

@@ -189,9 +189,9 @@ void TestMainWindow::userTypes()
     w.sbilgi.SetMusteriTipi(type);
     w.KullaniciTipineGoreAyarla();
 
-    // "Başka Cari Seç" and "Raporlar" stay hidden until their windows exist.
+    // "Başka Cari Seç" stays hidden until its window exists; "Raporlar" is the salesmen's.
     QVERIFY(!part<QWidget>(w, "musteritus")->isVisibleTo(&w));
-    QVERIFY(!part<QAction>(w, "R1")->isVisible());
+    QCOMPARE(part<QAction>(w, "R1")->isVisible(), salesman);
     QCOMPARE(m.sPageControl1->isTabVisible(m.sPageControl1->indexOf(m.sPageControl1->skampanyali)),
              campaign);
     for (const QString& column : SalesmanColumns)

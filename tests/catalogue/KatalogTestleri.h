@@ -2,16 +2,16 @@
 
 #include "ClientDataSet.h"
 #include "DataGrid.h"
-#include "GridClicks.h"
 #include "MainWindowFixture.h"
 #include "MainWindowParts.h"
 #include "TForm1.h"
 
 #include <QLineEdit>
+#include <QTableView>
 #include <QtTest>
 
-/// Steps the tests of the catalogue share: searching as a user does and reading a table by
-/// column name.
+/// Steps the tests of the catalogue share: searching as a user does, reading a table by
+/// column name, and double-clicking a grid row.
 namespace KatalogTestleri {
 
 /// Types `text` key by key, as a keyboard with Turkish letters would.
@@ -58,6 +58,19 @@ inline int satirBul(const remote::DataTable& table, const QString& key, double v
 inline double sayi(const remote::DataTable& table, int row, const QString& key)
 {
     return table.column(table.indexOf(key)).numberAt(row);
+}
+
+/// Double-clicks the grid row showing data-set row `sourceRow`, in its first visible
+/// column, as the window system delivers it: press, release, double click, release.
+inline void ciftTikla(ui::DataGrid& grid, int sourceRow)
+{
+    grid.focusRow(sourceRow);
+    QTableView* view = grid.view();
+    const QModelIndex cell =
+        view->model()->index(view->currentIndex().row(), grid.visibleColumns().first());
+    const QPoint at = view->visualRect(cell).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
 } // namespace KatalogTestleri

@@ -133,7 +133,7 @@ void TestDuyurular::actions()
     const Duyurular d(f.w());
     QVERIFY(goster(f));
     QVERIFY(d.grid->rowValues(1).value(DuyuruSekmesi::Duyuru).toByteArray().isEmpty());
-    ciftTikla(*d.grid, 1);
+    doubleClickCell(*d.grid, 1, DuyuruSekmesi::Duyuru);
     QVERIFY(f.bosta());
     const MainWindowParts m(f.w());
     QCOMPARE(m.sPageControl1->activeSheet()->objectName(), sekme);

@@ -2,15 +2,16 @@
 #include "AnimatedPicture.h"
 #include "CartHelpers.h"
 #include "CartTab.h"
+#include "ChosenFile.h"
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "DisplayFormat.h"
+#include "GridClicks.h"
 #include "GridProxy.h"
 #include "MainWindowFixture.h"
 #include "MainWindowParts.h"
 #include "ModalWatcher.h"
 #include "OtoKorvelB2B.h"
-#include "SaveFileChooser.h"
 #include "SearchBar.h"
 #include "TForm1.h"
 #include "TServerMethods1Client.h"
@@ -93,28 +94,6 @@ int rowWithSirano(ClientDataSet& sepet, int sirano)
     return intsOf(sepet.Data(), QStringLiteral("SIRANO")).indexOf(sirano);
 }
 
-QPoint cellCentre(DataGrid& grid, int sourceRow, const QString& key)
-{
-    QTableView* view = grid.view();
-    const QModelIndex index =
-        view->model()->index(grid.proxy()->rowOfSource(sourceRow), grid.columnIndex(key));
-    view->scrollTo(index);
-    return view->visualRect(index).center();
-}
-
-void clickCell(DataGrid& grid, int sourceRow, const QString& key)
-{
-    QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {},
-                      cellCentre(grid, sourceRow, key));
-}
-
-void doubleClickCell(DataGrid& grid, int sourceRow, const QString& key)
-{
-    clickCell(grid, sourceRow, key);
-    QTest::mouseDClick(grid.view()->viewport(), Qt::LeftButton, {},
-                       cellCentre(grid, sourceRow, key));
-}
-
 bool hasEntry(const ScriptedPresenter& p, const Entry& e)
 {
     for (const Entry& x : p.entries()) {
@@ -134,23 +113,6 @@ Entry question(const QString& text)
 {
     return {Shown::Dialog, text, 3, 0b11, 1};
 }
-
-/// Answers the save dialog with a fixed path.
-class ChosenFile : public SaveFileChooser
-{
-public:
-    explicit ChosenFile(QString path) : m_path(std::move(path)) { install(this); }
-    ~ChosenFile() override { install(nullptr); }
-    QString chooseSaveFile(QWidget*, const QString& filter, const QString&) override
-    {
-        askedFilter = filter;
-        return m_path;
-    }
-    QString askedFilter;
-
-private:
-    QString m_path;
-};
 
 } // namespace
 

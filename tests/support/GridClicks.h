@@ -1,19 +1,16 @@
 #pragma once
 
-#include "DataGrid.h"
+#include <QPoint>
+#include <QString>
 
-#include <QTableView>
-#include <QtTest>
+namespace ui {
+class DataGrid;
+} // namespace ui
 
-/// Double-clicks the grid row showing data-set row `sourceRow`, in its first visible
-/// column, as the window system delivers it: press, release, double click, release.
-inline void ciftTikla(ui::DataGrid& grid, int sourceRow)
-{
-    grid.focusRow(sourceRow);
-    QTableView* view = grid.view();
-    const QModelIndex cell =
-        view->model()->index(view->currentIndex().row(), grid.visibleColumns().first());
-    const QPoint at = view->visualRect(cell).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-}
+/// The centre of the cell of data-set row `sourceRow` in column `key`, in the grid view's
+/// viewport, scrolled into view.
+QPoint cellCentre(ui::DataGrid& grid, int sourceRow, const QString& key);
+/// A mouse click on that cell.
+void clickCell(ui::DataGrid& grid, int sourceRow, const QString& key);
+/// A click and then a double-click on that cell, as a user double-clicks.
+void doubleClickCell(ui::DataGrid& grid, int sourceRow, const QString& key);
