@@ -33,6 +33,7 @@ HeaderPanel::HeaderPanel(QWidget* parent)
     Image1->setCenter(true);
     Image1->setTransparent(true);
 
+    RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
     RxGIFAnimator1->setFixedSize(409, Height);
     RxGIFAnimator1->setCenter(true);
     RxGIFAnimator1->setStretch(true);

@@ -29,6 +29,8 @@ public:
     void setWebSiteAddress(const QString& address);
     /// Shows or hides "Raporlar".
     void setReportsVisible(bool visible);
+    /// The place of the animated header banner, which the banner loader fills.
+    ui::AnimatedPicture* banner() const { return RxGIFAnimator1; }
 
 signals:
     /// "Mail Gönder".

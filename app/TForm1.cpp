@@ -1,16 +1,22 @@
 #include "TForm1.h"
 
+#include "AcilisReklami.h"
 #include "AnimatedPicture.h"
 #include "AppConfig.h"
+#include "Balonlar.h"
 #include "CartTab.h"
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "DocumentOpener.h"
+#include "DuyuruEylemi.h"
+#include "DuyuruSekmesi.h"
 #include "HeaderPanel.h"
+#include "KayanYaziBanner.h"
 #include "LegendPanel.h"
 #include "MesajDialog.h"
 #include "MesajGoster.h"
 #include "ProcessEnd.h"
+#include "SanalPos.h"
 #include "SearchBar.h"
 #include "SepeteEkleme.h"
 #include "Shell.h"
@@ -66,6 +72,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     siparisBagla();
     belgeBagla();
     m_acilis.add([this] { AnaBilgiAl(); });
+    bildirimBagla();
 }
 
 TForm1::~TForm1() = default;
@@ -178,9 +185,53 @@ void TForm1::belgeBagla()
     connect(m_ekstre, &StatementTab::tahsilatAcIstendi, m_belgeler, &DocumentOpener::TahsilatAc);
 }
 
+void TForm1::bildirimBagla()
+{
+    const WorkTabs& tabs = *sPageControl1;
+    auto* eylem = new DuyuruEylemi(this);
+    connect(eylem, &DuyuruEylemi::kampanyalilarIstendi, tabs.skampanyali, &TabSheet::activate);
+    connect(eylem, &DuyuruEylemi::yenilerIstendi, tabs.syeniler, &TabSheet::activate);
+    connect(eylem, &DuyuruEylemi::aramaIstendi, Panel2, &SearchBar::aramaYap);
+
+    DataGrid* cxGridduyuru = DuyuruSekmesi::cxGridduyuru(tabs.sTabSheetduyuru);
+    tabs.sTabSheetduyuru->setContent(cxGridduyuru);
+    ClientDataSet* duyurular = dataSet(QStringLiteral("duyurular"));
+    cxGridduyuru->setDataSet(duyurular);
+    auto* duyuru =
+        new DuyuruSekmesi(bagc, {tabs.sTabSheetduyuru, cxGridduyuru, duyurular}, eylem, this);
+    mesgulBagla(duyuru, &DuyuruSekmesi::mesgul, Panel2, SearchBar::Busy::Duyuru);
+
+    auto* sanalPos = new SanalPos(bagc, sbilgi, tabs.ss, this);
+    connect(sanalPos, &SanalPos::stokListesiIstendi, tabs.sstoklistesi, &TabSheet::activate);
+
+    m_acilisReklami = new AcilisReklami(bagc, tabs.sTabSheetduyuru, eylem, this);
+    bildirimYukleyicileri();
+}
+
+void TForm1::bildirimYukleyicileri()
+{
+    const KayanYaziBanner b(Panel5, Panel1->banner(), RxGIFAnimator2);
+    m_acilis.addOnClone(bagc, &KayanYaziBanner::KayanYaziAl,
+                        std::bind_front(&KayanYaziBanner::KayanYaziGoster, b));
+    m_acilis.addOnClone(bagc, &KayanYaziBanner::BannerREsimAl,
+                        std::bind_front(&KayanYaziBanner::BannerGoster, b));
+    m_acilis.addOnClone(bagc, &KayanYaziBanner::BannerREsimAlUst,
+                        std::bind_front(&KayanYaziBanner::UstBannerGoster, b));
+    m_acilis.addOnClone(bagc, &KayanYaziBanner::BannerREsimAlAlt,
+                        std::bind_front(&KayanYaziBanner::AltBannerGoster, b));
+    m_acilis.addOnClone(bagc, &AcilisReklami::AcilisReklamAdetAl,
+                        std::bind_front(&AcilisReklami::adetGeldi, m_acilisReklami));
+    // The counts go with a copy of the session as it is when their loader starts.
+    const WorkTabs& tabs = *sPageControl1;
+    const Balonlar balonlar(
+        {tabs.ssepet, tabs.syeniler, tabs.skampanyali, tabs.sTabSheetduyuru, tabs.sTabbakiyeler});
+    m_acilis.add([this] { return std::make_pair(bagc.Clone(), sbilgi); },
+                 [](auto& g) { return Balonlar::BalonYaz(*g.first, g.second); },
+                 [balonlar](const auto& satirlar) { balonlar.yaz(satirlar); });
+}
+
 bool TForm1::FormCreate()
 {
-    _acilisadet = 0;
     // The application's name is the title of its plain message boxes.
     QApplication::setApplicationName(QStringLiteral("Oto Korvel B2B"));
     setWindowTitle(QStringLiteral("Oto Korvel B2B Programı"));
@@ -194,8 +245,13 @@ bool TForm1::FormCreate()
     Panel1->setWebSiteAddress(AppConfig::webBase());
     if (!GirisYap())
         return false;
-    m_acilis.start({});
+    acilisBaslat();
     return true;
+}
+
+void TForm1::acilisBaslat()
+{
+    m_acilis.start([this] { m_acilisReklami->AcilisReklamGoster(); });
 }
 
 bool TForm1::GirisYap()

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+class AcilisReklami;
 class CartTab;
 class DocumentOpener;
 class HeaderPanel;
@@ -77,10 +78,11 @@ public:
 
     /// The loaders of the start-up batch, in their order.
     StartupBatch& acilisGorevleri() { return m_acilis; }
+    /// Starts the start-up batch; the opening advertisement follows once it has ended.
+    void acilisBaslat();
 
     remote::RemoteConnection bagc;
     TSonucBilgisi sbilgi;
-    int _acilisadet = 0;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -96,6 +98,9 @@ private:
     void siparisBagla();
     /// The account statement tab and the invoice and collection windows it opens.
     void belgeBagla();
+    /// The announcements, the payment tab, and the notices' loaders of the start-up batch.
+    void bildirimBagla();
+    void bildirimYukleyicileri();
     void saticiGorunumu();
     void bayiGorunumu();
     void kisaGorunum();
@@ -133,5 +138,6 @@ private:
     CartTab* m_sepet = nullptr;
     StatementTab* m_ekstre = nullptr;
     DocumentOpener* m_belgeler = nullptr;
+    AcilisReklami* m_acilisReklami = nullptr;
     StartupBatch m_acilis;
 };

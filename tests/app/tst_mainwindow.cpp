@@ -12,6 +12,7 @@
 #include "StartupBatch.h"
 #include "TForm1.h"
 #include "TabSheet.h"
+#include "Tacilisreklam.h"
 #include "TaskPool.h"
 #include "Tgirisform.h"
 #include "Ticker.h"
@@ -434,7 +435,14 @@ void TestMainWindow::loginLandsInTheAdaptedWindow()
     LoginFixture f;
     QVERIFY2(f.server.started(), qPrintable(f.server.error()));
     QVERIFY(f.bindTo(QStringLiteral("USTA")));
-    ModalWatcher watcher([](QWidget* modal) {
+    bool reklam = false;
+    ModalWatcher watcher([&reklam](QWidget* modal) {
+        // The opening advertisement follows the start-up batch.
+        if (auto* acilis = qobject_cast<Tacilisreklam*>(modal)) {
+            reklam = true;
+            acilis->Button1xxxClick();
+            return;
+        }
         auto* login = qobject_cast<Tgirisform*>(modal);
         if (!login || login->girisSuruyor())
             return;
@@ -463,6 +471,7 @@ void TestMainWindow::loginLandsInTheAdaptedWindow()
     QCOMPARE(part<QLabel>(w, "saticilbl")->text(), w.sbilgi.SaticiAdi() +
                                                        " Telefonu: " + w.sbilgi.SaticiTelefon() +
                                                        " email: " + w.sbilgi.SaticiMail());
+    QTRY_VERIFY_WITH_TIMEOUT(reklam, 20000);
 }
 
 void TestMainWindow::cancelledLoginEndsTheProgram()

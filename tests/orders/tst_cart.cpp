@@ -24,9 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTableView>
 #include <QThread>
 #include <QtTest>
@@ -77,34 +74,9 @@ double markedSum(const DataTable& table, const QString& name)
     return sum;
 }
 
-/// Runs statements on the server's database, beside the running server.
-QList<QVariantList> onDatabase(MainWindowFixture& s, const QString& sql,
-                               const QVariantList& binds = {})
-{
-    QList<QVariantList> rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "cart-test");
-        db.setDatabaseName(s.server.databasePath());
-        db.open();
-        QSqlQuery q(db);
-        q.prepare(sql);
-        for (const QVariant& b : binds)
-            q.addBindValue(b);
-        q.exec();
-        while (q.next()) {
-            QVariantList row;
-            for (int i = 0; i < q.record().count(); ++i)
-                row << q.value(i);
-            rows << row;
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("cart-test"));
-    return rows;
-}
-
 void setServerMark(MainWindowFixture& s, int sirano, int sec)
 {
-    onDatabase(s, QStringLiteral("UPDATE SEPET SET SEC = ? WHERE SIRANO = ?"), {sec, sirano});
+    s.server.sql(QStringLiteral("UPDATE SEPET SET SEC = ? WHERE SIRANO = ?"), {sec, sirano});
 }
 
 /// Puts one more item into the account's cart (marked, as the server adds lines).
@@ -450,7 +422,7 @@ void TestCart::deleteLine()
     // The deleted line was the marked one.
     QCOMPARE(totalTexts(w), QStringList(5, QStringLiteral("0,00")));
     const auto log =
-        onDatabase(s, "SELECT ACIKLAMA FROM SEPET_SILINEN WHERE SEPETSIRANO = ?", {line});
+        s.server.sql("SELECT ACIKLAMA FROM SEPET_SILINEN WHERE SEPETSIRANO = ?", {line});
     QCOMPARE(log.size(), 1);
     QCOMPARE(log[0][0].toString(), note);
 }
