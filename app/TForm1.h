@@ -6,12 +6,15 @@
 
 #include <QMainWindow>
 
+class AcilisReklami;
 class BakiyelerSekmesi;
 class CartTab;
+class DocumentOpener;
 class HeaderPanel;
 class OncekiSekmesi;
 class SearchBar;
 class SepeteEkleme;
+class StatementTab;
 class StokArama;
 class TickerPanel;
 class UrunSekmesi;
@@ -64,17 +67,24 @@ public:
     void FormCloseQuery();
     /// "Çıkış": asks the window to close.
     void G1Click();
+    /// "Mail Gönder": the mail window, modal.
+    void M1Click();
+    /// "Şifre Değiştirme İsteği": the password request dialog, modal.
+    void KullaniciKayitAc();
     /// The web site item: opens the wholesaler's site in the browser.
     void WebSitesi1Click();
+    /// "Raporlar": the reports window on a connection of its own, modal.
+    void R1Click();
     /// The stock grid's layout for the window's width.
     void StokKolonAyarla();
 
     /// The loaders of the start-up batch, in their order.
     StartupBatch& acilisGorevleri() { return m_acilis; }
+    /// Starts the start-up batch; the opening advertisement follows once it has ended.
+    void acilisBaslat();
 
     remote::RemoteConnection bagc;
     TSonucBilgisi sbilgi;
-    int _acilisadet = 0;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -91,6 +101,11 @@ private:
     /// The previous orders and the order balances tabs, and the order lines and movements
     /// the stock list asks for.
     void siparisGecmisiBagla();
+    /// The account statement tab and the invoice and collection windows it opens.
+    void belgeBagla();
+    /// The announcements, the payment tab, and the notices' loaders of the start-up batch.
+    void bildirimBagla();
+    void bildirimYukleyicileri();
     void saticiGorunumu();
     void bayiGorunumu();
     void kisaGorunum();
@@ -114,12 +129,14 @@ private:
     ui::DataGrid* cxGrid6;
     ui::DataGrid* cxkampanyali;
     ui::DataGrid* cxGrid3;
+    ui::DataGrid* cxGrid5;
 
     remote::ClientDataSet* stok;
     remote::ClientDataSet* sepet;
     remote::ClientDataSet* YENILER;
     remote::ClientDataSet* kampstok;
     remote::ClientDataSet* ONCEKILER;
+    remote::ClientDataSet* EKSTRE;
 
     StokArama* m_stokArama = nullptr;
     UrunSekmesi* m_yeniler = nullptr;
@@ -128,5 +145,8 @@ private:
     CartTab* m_sepet = nullptr;
     OncekiSekmesi* m_onceki = nullptr;
     BakiyelerSekmesi* m_bakiyeler = nullptr;
+    StatementTab* m_ekstre = nullptr;
+    DocumentOpener* m_belgeler = nullptr;
+    AcilisReklami* m_acilisReklami = nullptr;
     StartupBatch m_acilis;
 };

@@ -76,9 +76,7 @@ std::optional<DataTable> OncekiSekmesi::OncekiSiparisGetir(RemoteConnection& bag
 void OncekiSekmesi::basladi()
 {
     emit mesgul(true);
-    m_sayfa.grid->setEnabled(false);
-    m_sayfa.grid->detachDataSet();
-    m_sayfa.grid->beginUpdate();
+    m_sayfa.grid->setFetching(true);
 }
 
 void OncekiSekmesi::tamam(std::optional<DataTable> liste)
@@ -93,9 +91,7 @@ void OncekiSekmesi::tamam(std::optional<DataTable> liste)
 void OncekiSekmesi::bitti()
 {
     DataGrid& grid = *m_sayfa.grid;
-    grid.attachDataSet();
-    grid.endUpdate();
-    grid.setEnabled(true);
+    grid.setFetching(false);
     grid.bestFit();
     // The notes would take the whole width.
     grid.setColumnWidth(QStringLiteral("VERENINNOTU"), 200);

@@ -2,8 +2,8 @@
 
 #include "ClientDataSet.h"
 #include "DataGrid.h"
+#include "DocumentGrid.h"
 #include "GridColumns.h"
-#include "GridStyleSet.h"
 #include "PixelFont.h"
 #include "UiPictures.h"
 
@@ -121,14 +121,9 @@ QList<GridColumn> SiparisSatirGridi::kolonlar(Tur tur)
 
 DataGrid* SiparisSatirGridi::olustur(Tur tur, const QString& name, QWidget* parent)
 {
-    auto* grid = new DataGrid(parent);
-    grid->setObjectName(name);
+    DataGrid* grid = DocumentGrid::create(name, kolonlar(tur), parent);
     grid->setFont(pixelFont(QStringLiteral("Tahoma"), 13));
     grid->setImageList(UiPictures::gridImages());
-    grid->setColumns(kolonlar(tur));
-    grid->setStyles(GridStyleSet::skin(QStringLiteral("VS2010")));
-    grid->setRowHeight(40);
-    grid->setHeaderHeight(40);
     grid->setFooterSummaries({{QStringLiteral("VERILISTARIHI"), SummaryKind::Count},
                               {QStringLiteral("MIKTAR"), SummaryKind::Sum},
                               {QStringLiteral("KALAN"), SummaryKind::Sum}});

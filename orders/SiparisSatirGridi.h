@@ -25,10 +25,8 @@ public:
         Tumu
     };
 
-    /// A read-only grid named `name` with the columns of `tur`: header filters,
-    /// incremental search, column customization, rows and headers 40 pixels high, the skin
-    /// "VS2010", the status icons, and a footer with the row count under "Sipariş Tarihi"
-    /// and the sums of `MIKTAR` and `KALAN`.
+    /// A document grid named `name` with the columns of `tur`, the status icons, and a
+    /// footer with the row count under "Sipariş Tarihi" and the sums of `MIKTAR` and `KALAN`.
     static ui::DataGrid* olustur(Tur tur, const QString& name, QWidget* parent);
     /// The declared columns of `tur`, in their order.
     static QList<ui::GridColumn> kolonlar(Tur tur);

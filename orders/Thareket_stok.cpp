@@ -2,9 +2,9 @@
 
 #include "CheckedConnection.h"
 #include "ClientDataSet.h"
+#include "ColumnTable.h"
 #include "DataGrid.h"
-#include "GridColumns.h"
-#include "GridStyleSet.h"
+#include "DocumentGrid.h"
 #include "PencereDuzeni.h"
 #include "PixelFont.h"
 #include "RemoteConnection.h"
@@ -23,22 +23,41 @@ namespace {
 /// The headers show the column names.
 QList<GridColumn> columns()
 {
-    QList<GridColumn> c;
-    for (const char* shown : {"TARIH", "TURU", "EVRAKSERI", "EVRAKSIRA", "MIKTAR", "TLBIRIMFIYAT",
-                              "TLVERGI", "TLTUTAR", "TOPLAMINDIRIM", "NETBIRIMFIYAT", "NETTLTUTAR",
-                              "KDVDAHILBIRIMFIYAT", "KDVDAHILTUTAR"})
-        c << col(QString::fromLatin1(shown), QString(), 1, true);
-    for (const char* hidden : {"BARKOD", "INDIRIM1", "INDIRIM2", "INDIRIM3", "INDIRIM4",
-                               "INDIRIM5", "INDIRIM6", "INDIRIM7", "INDIRIM8", "MASRAF1",
-                               "MASRAF2", "TOPLAMMASRAF", "VADE", "STOKCARIKOD", "SATICI"})
-        c << bare(QString::fromLatin1(hidden), 1, true);
-    return c;
+    return ColumnTable::shown({{"TARIH"},
+                               {"TURU"},
+                               {"EVRAKSERI"},
+                               {"EVRAKSIRA"},
+                               {"MIKTAR"},
+                               {"TLBIRIMFIYAT"},
+                               {"TLVERGI"},
+                               {"TLTUTAR"},
+                               {"TOPLAMINDIRIM"},
+                               {"NETBIRIMFIYAT"},
+                               {"NETTLTUTAR"},
+                               {"KDVDAHILBIRIMFIYAT"},
+                               {"KDVDAHILTUTAR"}}) +
+           ColumnTable::offered({{"BARKOD"},
+                                 {"INDIRIM1"},
+                                 {"INDIRIM2"},
+                                 {"INDIRIM3"},
+                                 {"INDIRIM4"},
+                                 {"INDIRIM5"},
+                                 {"INDIRIM6"},
+                                 {"INDIRIM7"},
+                                 {"INDIRIM8"},
+                                 {"MASRAF1"},
+                                 {"MASRAF2"},
+                                 {"TOPLAMMASRAF"},
+                                 {"VADE"},
+                                 {"STOKCARIKOD"},
+                                 {"SATICI"}});
 }
 
 } // namespace
 
 Thareket_stok::Thareket_stok(QWidget* owner, DataTable paket)
-    : QDialog(owner), har(new ClientDataSet(this)), cxGrid1(new DataGrid(this)),
+    : QDialog(owner), har(new ClientDataSet(this)),
+      cxGrid1(DocumentGrid::create(QStringLiteral("cxGrid1"), columns(), this)),
       Button1(new QPushButton(QStringLiteral("Kapat"), this))
 {
     setObjectName(QStringLiteral("hareket_stok"));
@@ -47,12 +66,7 @@ Thareket_stok::Thareket_stok(QWidget* owner, DataTable paket)
     const QRect ekran = screen()->geometry();
     resize(ekran.width() * 4 / 5, ekran.height() * 3 / 5);
     har->setObjectName(QStringLiteral("har"));
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setFont(pixelFont(QStringLiteral("Tahoma"), 13));
-    cxGrid1->setColumns(columns());
-    cxGrid1->setStyles(GridStyleSet::skin(QStringLiteral("VS2010")));
-    cxGrid1->setRowHeight(40);
-    cxGrid1->setHeaderHeight(40);
     cxGrid1->setIndicatorWidth(12);
     cxGrid1->setGridLines(true, Qt::white);
     cxGrid1->setFooterSummaries({{QStringLiteral("MIKTAR"), SummaryKind::Count},

@@ -115,9 +115,9 @@ void DataGrid::connectParts()
     connect(m_view, &GridTableView::groupExpandRequested, this,
             [this](int row, bool expand) { setGroupExpanded(m_proxy->groupOf(row), expand); });
     connect(m_view, &QAbstractItemView::doubleClicked, this, &DataGrid::onDoubleClicked);
-    // The rows' area gets its new size after the grid's own resize, and again when a
-    // scroll bar comes or goes.
-    connect(m_view, &GridTableView::viewportResized, this, [this] {
+    // Fitted to the view's own new width: when a hidden grid is shown, the grid hears of its
+    // size before the view inside it has been laid out.
+    connect(m_view, &GridTableView::resized, this, [this] {
         if (m_autoWidth)
             fitToWidth();
     });
@@ -282,6 +282,19 @@ void DataGrid::endUpdate()
     updateSpans();
     refreshFooter();
     m_view->viewport()->update();
+}
+
+void DataGrid::setFetching(bool fetching)
+{
+    if (fetching) {
+        setEnabled(false);
+        detachDataSet();
+        beginUpdate();
+    } else {
+        attachDataSet();
+        endUpdate();
+        setEnabled(true);
+    }
 }
 
 // --- look ---------------------------------------------------------------------------------

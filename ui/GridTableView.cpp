@@ -64,7 +64,7 @@ void GridTableView::mousePressEvent(QMouseEvent* event)
 void GridTableView::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
-    emit viewportResized();
+    emit resized();
 }
 
 } // namespace ui

@@ -26,8 +26,8 @@ signals:
     void groupToggleRequested(int row);
     /// Right/+ (expand) or Left/- (collapse) on a group row.
     void groupExpandRequested(int row, bool expand);
-    /// The area that shows the rows changed its size.
-    void viewportResized();
+    /// The view has been resized and its viewport laid out anew.
+    void resized();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

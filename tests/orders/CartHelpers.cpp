@@ -15,9 +15,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -94,27 +91,4 @@ QString deadPort()
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost);
     return QString::number(probe.serverPort());
-}
-
-QList<QVariantList> onDatabase(MainWindowFixture& s, const QString& sql, const QVariantList& binds)
-{
-    QList<QVariantList> rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "test-direct");
-        db.setDatabaseName(s.server.databasePath());
-        db.open();
-        QSqlQuery q(db);
-        q.prepare(sql);
-        for (const QVariant& b : binds)
-            q.addBindValue(b);
-        q.exec();
-        while (q.next()) {
-            QVariantList row;
-            for (int i = 0; i < q.record().count(); ++i)
-                row << q.value(i);
-            rows << row;
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("test-direct"));
-    return rows;
 }

@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QString>
-#include <QVariant>
 #include <functional>
 #include <memory>
 
@@ -38,8 +37,5 @@ void onServer(MainWindowFixture& s, const std::function<void(TServerMethods1Clie
 std::unique_ptr<TSonucBilgisi> kopya(const TSonucBilgisi& sbilgi);
 /// A port on which nothing listens.
 QString deadPort();
-/// Runs a statement on the server's database, beside the running server; its rows.
-QList<QVariantList> onDatabase(MainWindowFixture& s, const QString& sql,
-                               const QVariantList& binds = {});
 /// A column's values as integers, row by row.
 QList<int> intsOf(const remote::DataTable& table, const QString& name);

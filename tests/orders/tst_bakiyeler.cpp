@@ -76,8 +76,8 @@ int focusPartlyDelivered(Tbakiyesiparisler& b)
 /// The line's ordered and delivered quantities as the server holds them.
 QVariantList lineOnServer(MainWindowFixture& s, int sirano)
 {
-    const QList<QVariantList> rows = onDatabase(
-        s, "SELECT MIKTAR, TESLIMEDILEN, BIRIMFIYAT, IND1 FROM SIPARIS_SATIR WHERE SIRANO = ?",
+    const QList<QVariantList> rows = s.server.sql(
+        "SELECT MIKTAR, TESLIMEDILEN, BIRIMFIYAT, IND1 FROM SIPARIS_SATIR WHERE SIRANO = ?",
         {sirano});
     return rows.value(0);
 }
@@ -177,7 +177,7 @@ void TestBakiyeler::tabFetchesAgainWhenShownAgain()
 
     // Delivered meanwhile: the balance is gone on the server.
     const int gone = intsOf(before, "SIRANO").front();
-    onDatabase(s, "UPDATE SIPARIS_SATIR SET TESLIMEDILEN = MIKTAR WHERE SIRANO = ?", {gone});
+    s.server.sql("UPDATE SIPARIS_SATIR SET TESLIMEDILEN = MIKTAR WHERE SIRANO = ?", {gone});
     MainWindowParts(w).sPageControl1->setActiveSheet(MainWindowParts(w).sPageControl1->ssepet);
     QVERIFY(!first); // hiding the tab destroys its window
     Tbakiyesiparisler* again = showBalances(w);

@@ -6,12 +6,12 @@
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "DisplayFormat.h"
+#include "GridClicks.h"
 #include "GridProxy.h"
 #include "MainWindowFixture.h"
 #include "MainWindowParts.h"
 #include "ModalWatcher.h"
 #include "OtoKorvelB2B.h"
-#include "SaveFileChooser.h"
 #include "SearchBar.h"
 #include "TForm1.h"
 #include "TServerMethods1Client.h"
@@ -76,7 +76,7 @@ double markedSum(const DataTable& table, const QString& name)
 
 void setServerMark(MainWindowFixture& s, int sirano, int sec)
 {
-    onDatabase(s, QStringLiteral("UPDATE SEPET SET SEC = ? WHERE SIRANO = ?"), {sec, sirano});
+    s.server.sql(QStringLiteral("UPDATE SEPET SET SEC = ? WHERE SIRANO = ?"), {sec, sirano});
 }
 
 /// Puts one more item into the account's cart (marked, as the server adds lines).
@@ -92,28 +92,6 @@ void addLine(MainWindowFixture& s, int stokno)
 int rowWithSirano(ClientDataSet& sepet, int sirano)
 {
     return intsOf(sepet.Data(), QStringLiteral("SIRANO")).indexOf(sirano);
-}
-
-QPoint cellCentre(DataGrid& grid, int sourceRow, const QString& key)
-{
-    QTableView* view = grid.view();
-    const QModelIndex index =
-        view->model()->index(grid.proxy()->rowOfSource(sourceRow), grid.columnIndex(key));
-    view->scrollTo(index);
-    return view->visualRect(index).center();
-}
-
-void clickCell(DataGrid& grid, int sourceRow, const QString& key)
-{
-    QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {},
-                      cellCentre(grid, sourceRow, key));
-}
-
-void doubleClickCell(DataGrid& grid, int sourceRow, const QString& key)
-{
-    clickCell(grid, sourceRow, key);
-    QTest::mouseDClick(grid.view()->viewport(), Qt::LeftButton, {},
-                       cellCentre(grid, sourceRow, key));
 }
 
 bool hasEntry(const ScriptedPresenter& p, const Entry& e)
@@ -444,7 +422,7 @@ void TestCart::deleteLine()
     // The deleted line was the marked one.
     QCOMPARE(totalTexts(w), QStringList(5, QStringLiteral("0,00")));
     const auto log =
-        onDatabase(s, "SELECT ACIKLAMA FROM SEPET_SILINEN WHERE SEPETSIRANO = ?", {line});
+        s.server.sql("SELECT ACIKLAMA FROM SEPET_SILINEN WHERE SEPETSIRANO = ?", {line});
     QCOMPARE(log.size(), 1);
     QCOMPARE(log[0][0].toString(), note);
 }

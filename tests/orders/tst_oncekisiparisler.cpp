@@ -4,7 +4,7 @@
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "DisplayFormat.h"
-#include "GridProxy.h"
+#include "GridClicks.h"
 #include "HistoryHelpers.h"
 #include "MainWindowFixture.h"
 #include "MainWindowParts.h"
@@ -46,17 +46,6 @@ DataTable serverOrders(MainWindowFixture& s, int carino)
 QString label(const QWidget& w, const char* name)
 {
     return part<QLabel>(w, QString::fromLatin1(name))->text();
-}
-
-/// Double-clicks the grid row showing data-set row `row`.
-void doubleClickRow(DataGrid& grid, int row)
-{
-    QTableView* view = grid.view();
-    const QModelIndex index = view->model()->index(grid.proxy()->rowOfSource(row),
-                                                   grid.columnIndex(QStringLiteral("IDNO")));
-    const QPoint at = view->visualRect(index).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
 /// The order detail's parts that a test reads, taken while it is shown.
@@ -133,8 +122,8 @@ void TestOncekiSiparisler::showingAgainFetchesAgain()
     QVERIFY(showPreviousOrders(w));
     const int before = part<ClientDataSet>(w, "ONCEKILER")->RecordCount();
     const int newest = intsOf(serverOrders(s, 1200), "IDNO").front();
-    onDatabase(s, "DELETE FROM SIPARIS_SATIR WHERE IDNO = ?", {newest});
-    onDatabase(s, "DELETE FROM SIPARIS WHERE IDNO = ?", {newest});
+    s.server.sql("DELETE FROM SIPARIS_SATIR WHERE IDNO = ?", {newest});
+    s.server.sql("DELETE FROM SIPARIS WHERE IDNO = ?", {newest});
     QVERIFY(showPreviousOrders(w));
     const ClientDataSet& onceki = *part<ClientDataSet>(w, "ONCEKILER");
     QCOMPARE(onceki.RecordCount(), before - 1);
@@ -181,7 +170,7 @@ void TestOncekiSiparisler::doubleClickOpensTheOrder()
     const QVariant idno = onceki.value(row, onceki.FieldIndex("IDNO"));
 
     Ayrinti shown;
-    const int opened = duringModal([&] { doubleClickRow(previousOrdersGrid(w), row); },
+    const int opened = duringModal([&] { doubleClickCell(previousOrdersGrid(w), row, "IDNO"); },
                                    [&](QWidget& modal) {
                                        QCOMPARE(modal.windowTitle(), "Sipariş Ayrıntısı");
                                        shown = read(modal);
@@ -212,16 +201,16 @@ void TestOncekiSiparisler::detailTaxIsTheLinesOwn()
     TForm1& w = s.w();
     const int idno = intsOf(serverOrders(s, 1200), "IDNO").front();
     // One line at 10 %, the others at 20 %, as the server would have priced them.
-    const QList<QVariantList> first = onDatabase(
-        s, "SELECT SIRANO, NETTUTAR FROM SIPARIS_SATIR WHERE IDNO = ? ORDER BY SIRANO", {idno});
+    const QList<QVariantList> first = s.server.sql(
+        "SELECT SIRANO, NETTUTAR FROM SIPARIS_SATIR WHERE IDNO = ? ORDER BY SIRANO", {idno});
     QVERIFY(first.size() >= 2);
     const double net = first[0][1].toDouble();
-    onDatabase(s, "UPDATE SIPARIS_SATIR SET KDV = 10, VERGITUTARI = ? WHERE SIRANO = ?",
-               {std::round(net * 10) / 100, first[0][0]});
+    s.server.sql("UPDATE SIPARIS_SATIR SET KDV = 10, VERGITUTARI = ? WHERE SIRANO = ?",
+                 {std::round(net * 10) / 100, first[0][0]});
     double tax = 0;
     double nets = 0;
     for (const QVariantList& row :
-         onDatabase(s, "SELECT VERGITUTARI, NETTUTAR FROM SIPARIS_SATIR WHERE IDNO = ?", {idno})) {
+         s.server.sql("SELECT VERGITUTARI, NETTUTAR FROM SIPARIS_SATIR WHERE IDNO = ?", {idno})) {
         tax += row[0].toDouble();
         nets += row[1].toDouble();
     }

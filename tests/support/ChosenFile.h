@@ -2,8 +2,8 @@
 
 #include "SaveFileChooser.h"
 
-/// A save dialog that answers with a fixed path (empty: cancelled) and remembers what it
-/// was asked. Installed for its lifetime.
+/// Answers the save dialogs with a fixed path and remembers what it was asked; installed
+/// for its lifetime.
 class ChosenFile : public ui::SaveFileChooser
 {
 public:
@@ -13,13 +13,10 @@ public:
     {
         askedFilter = filter;
         askedSuffix = suffix;
-        ++asked;
         return m_path;
     }
-
     QString askedFilter;
     QString askedSuffix;
-    int asked = 0;
 
 private:
     QString m_path;

@@ -3,7 +3,6 @@
 #include "ChosenFile.h"
 #include "DataGrid.h"
 #include "GridExcelExport.h"
-#include "SaveFileChooser.h"
 #include "ScriptedPresenter.h"
 #include "TestTables.h"
 
