@@ -177,7 +177,7 @@ void Tbakiyesiparisler::BakiyeAlalim()
 {
     DataTable bakiyeler;
     {
-        DirectConnection call(bagim);
+        remote::DirectConnection call(bagim);
         TServerMethods1Client proxy(bagim);
         bakiyeler = proxy.BakiyelerVer2(bilgi.CARINO()).Table();
     }
@@ -207,7 +207,7 @@ void Tbakiyesiparisler::cxGridDBTableView1FocusedRecordChanged()
         return;
     const int idno = row.value(QStringLiteral("IDNO")).toInt();
     {
-        DirectConnection call(bagim);
+        remote::DirectConnection call(bagim);
         TServerMethods1Client proxy(bagim);
         if (const TSiparisDipAyrinti* dip = proxy.SiparisAytintisiDip(0, idno))
             asagi.Kopyala(*dip);
@@ -248,7 +248,7 @@ void Tbakiyesiparisler::B1Click()
 void Tbakiyesiparisler::BakiyeSil(const Satir& satir)
 {
     {
-        DirectConnection call(bagim);
+        remote::DirectConnection call(bagim);
         TServerMethods1Client proxy(bagim);
         proxy.BakiyeDuzenle(std::make_unique<TSonucBilgisi>(bilgi), satir.stokno, satir.sirano,
                             satir.stokharNo, satir.miktar, satir.kalan, satir.barkod);
@@ -275,7 +275,7 @@ void Tbakiyesiparisler::B2Click()
 void Tbakiyesiparisler::BakiyeMiktarDegistir(const Satir& satir, int yeniBakiye)
 {
     {
-        DirectConnection call(bagim);
+        remote::DirectConnection call(bagim);
         TServerMethods1Client proxy(bagim);
         // The new balance goes as both the quantity and the balance.
         proxy.BakiyeDegistir(std::make_unique<TSonucBilgisi>(bilgi), satir.stokno, satir.sirano,
@@ -302,7 +302,7 @@ void Tbakiyesiparisler::F1Click()
 void Tbakiyesiparisler::BakiyeFiyatGuncelle(const Satir& satir, double fiyat, double ind)
 {
     {
-        DirectConnection call(bagim);
+        remote::DirectConnection call(bagim);
         TServerMethods1Client proxy(bagim);
         // The line is found by its numbers alone; the ordered quantity stays.
         proxy.BakiyeFiyatDegistir(std::make_unique<TSonucBilgisi>(bilgi), 0, satir.sirano,

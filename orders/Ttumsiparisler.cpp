@@ -64,7 +64,7 @@ void Ttumsiparisler::Getir()
 {
     DataTable satirlar;
     {
-        DirectConnection call(*bagim);
+        remote::DirectConnection call(*bagim);
         TServerMethods1Client proxy(*bagim);
         satirlar = proxy.TumSiparislerVer(bilgi.CARINO(), stokno).Table();
     }

@@ -2,13 +2,15 @@
 
 #include "RemoteConnection.h"
 
+namespace remote {
+
 /// One call path on a connection opened directly, without the connection check: a failure
 /// to open is raised to the handler, and the connection is closed again when the path ends,
 /// however it ends, so no connection stays open between calls.
 class DirectConnection
 {
 public:
-    explicit DirectConnection(remote::RemoteConnection& connection) : m_connection(connection)
+    explicit DirectConnection(RemoteConnection& connection) : m_connection(connection)
     {
         m_connection.Open();
     }
@@ -17,5 +19,7 @@ public:
     DirectConnection& operator=(const DirectConnection&) = delete;
 
 private:
-    remote::RemoteConnection& m_connection;
+    RemoteConnection& m_connection;
 };
+
+} // namespace remote
