@@ -3,6 +3,7 @@
 #include "AcilisReklami.h"
 #include "AnimatedPicture.h"
 #include "AppConfig.h"
+#include "BakiyelerSekmesi.h"
 #include "Balonlar.h"
 #include "CartTab.h"
 #include "ClientDataSet.h"
@@ -15,6 +16,7 @@
 #include "LegendPanel.h"
 #include "MesajDialog.h"
 #include "MesajGoster.h"
+#include "OncekiSekmesi.h"
 #include "ProcessEnd.h"
 #include "SanalPos.h"
 #include "SearchBar.h"
@@ -24,10 +26,12 @@
 #include "StokArama.h"
 #include "TabSheet.h"
 #include "Tgirisform.h"
+#include "Thareket_stok.h"
 #include "TickerPanel.h"
 #include "Tkullanicikayit.h"
 #include "Tmailform.h"
 #include "Traporform.h"
+#include "Ttumsiparisler.h"
 #include "UrunSekmesi.h"
 #include "WorkGrids.h"
 #include "WorkTabs.h"
@@ -61,15 +65,18 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     sepet = dataSet(QStringLiteral("sepet"));
     YENILER = dataSet(QStringLiteral("YENILER"));
     kampstok = dataSet(QStringLiteral("kampstok"));
+    ONCEKILER = dataSet(QStringLiteral("ONCEKILER"));
     EKSTRE = dataSet(QStringLiteral("EKSTRE"));
     cxGrid1->setDataSet(stok);
     cxGrid2->setDataSet(sepet);
     cxGrid6->setDataSet(YENILER);
     cxkampanyali->setDataSet(kampstok);
+    cxGrid3->setDataSet(ONCEKILER);
     cxGrid5->setDataSet(EKSTRE);
     connectHandlers();
     katalogBagla();
     siparisBagla();
+    siparisGecmisiBagla();
     belgeBagla();
     m_acilis.add([this] { AnaBilgiAl(); });
     bildirimBagla();
@@ -128,6 +135,8 @@ void TForm1::placeGrids()
     tabs.ssepet->setContent(cxGrid2);
     tabs.syeniler->setContent(cxGrid6);
     tabs.skampanyali->setContent(cxkampanyali);
+    cxGrid3 = WorkGrids::onceki(tabs.sonceki);
+    tabs.sonceki->setContent(cxGrid3);
     tabs.sccariekstre->setContent(cxGrid5);
 }
 
@@ -173,6 +182,18 @@ void TForm1::siparisBagla()
     connect(m_sepet, &CartTab::satirDegistirIstendi, m_sepeteEkleme,
             &SepeteEkleme::SepetSatirDegistir);
     connect(m_sepeteEkleme, &SepeteEkleme::sepetYenilensin, m_sepet, &CartTab::SepetYenile);
+}
+
+void TForm1::siparisGecmisiBagla()
+{
+    m_onceki = new OncekiSekmesi({sPageControl1->sonceki, cxGrid3, ONCEKILER}, bagc, sbilgi, this);
+    mesgulBagla(m_onceki, &OncekiSekmesi::mesgul, Panel2, SearchBar::Busy::Oncekiler);
+    m_bakiyeler = new BakiyelerSekmesi(sPageControl1->sTabbakiyeler, bagc, sbilgi, this);
+    connect(m_stokArama, &StokArama::siparisleriIstendi, this, [this](int stokno) {
+        Ttumsiparisler::SiparisHareketleriAc(this, bagc, sbilgi, stokno);
+    });
+    connect(m_stokArama, &StokArama::hareketleriIstendi, this,
+            [this](int stokno) { Thareket_stok::StokHareketleriAc(this, bagc, sbilgi, stokno); });
 }
 
 void TForm1::belgeBagla()

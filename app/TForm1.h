@@ -7,10 +7,11 @@
 #include <QMainWindow>
 
 class AcilisReklami;
+class BakiyelerSekmesi;
 class CartTab;
 class DocumentOpener;
 class HeaderPanel;
-class LegendPanel;
+class OncekiSekmesi;
 class SearchBar;
 class SepeteEkleme;
 class StatementTab;
@@ -26,6 +27,7 @@ class ClientDataSet;
 namespace ui {
 class AnimatedPicture;
 class DataGrid;
+class LegendPanel;
 } // namespace ui
 
 /// The main window "Oto Korvel B2B Programı", alive until the process ends. It owns the
@@ -96,6 +98,9 @@ private:
     void katalogBagla();
     /// The cart tab with the order sending and the overdue warning.
     void siparisBagla();
+    /// The previous orders and the order balances tabs, and the order lines and movements
+    /// the stock list asks for.
+    void siparisGecmisiBagla();
     /// The account statement tab and the invoice and collection windows it opens.
     void belgeBagla();
     /// The announcements, the payment tab, and the notices' loaders of the start-up batch.
@@ -116,19 +121,21 @@ private:
     SearchBar* Panel2;
     ui::AnimatedPicture* RxGIFAnimator2;
     WorkTabs* sPageControl1;
-    LegendPanel* Panel3;
+    ui::LegendPanel* Panel3;
     TickerPanel* Panel5;
 
     ui::DataGrid* cxGrid1;
     ui::DataGrid* cxGrid2;
     ui::DataGrid* cxGrid6;
     ui::DataGrid* cxkampanyali;
+    ui::DataGrid* cxGrid3;
     ui::DataGrid* cxGrid5;
 
     remote::ClientDataSet* stok;
     remote::ClientDataSet* sepet;
     remote::ClientDataSet* YENILER;
     remote::ClientDataSet* kampstok;
+    remote::ClientDataSet* ONCEKILER;
     remote::ClientDataSet* EKSTRE;
 
     StokArama* m_stokArama = nullptr;
@@ -136,6 +143,8 @@ private:
     UrunSekmesi* m_kampanyali = nullptr;
     SepeteEkleme* m_sepeteEkleme = nullptr;
     CartTab* m_sepet = nullptr;
+    OncekiSekmesi* m_onceki = nullptr;
+    BakiyelerSekmesi* m_bakiyeler = nullptr;
     StatementTab* m_ekstre = nullptr;
     DocumentOpener* m_belgeler = nullptr;
     AcilisReklami* m_acilisReklami = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ClientDataSet.h"
 #include "DataGrid.h"
+#include "GridColumns.h"
 #include "GridStyleSet.h"
 #include "PixelFont.h"
 #include "UiPictures.h"
@@ -9,44 +10,6 @@
 using namespace ui;
 
 namespace {
-
-// Column helpers: a text column with its caption, weight and start visibility, and the
-// variants the tables need.
-GridColumn col(const QString& field, const QString& caption, int weight, bool visible,
-               bool offered = true)
-{
-    return GridColumn{.fieldName = field,
-                      .caption = caption,
-                      .Tag = weight,
-                      .visible = visible,
-                      .offered = offered};
-}
-
-/// A hidden column without caption (its header shows the field name).
-GridColumn bare(const QString& field, int weight, bool offered = false)
-{
-    return col(field, QString(), weight, false, offered);
-}
-
-GridColumn centred(GridColumn c)
-{
-    c.alignment = Qt::AlignCenter;
-    return c;
-}
-
-GridColumn icon(GridColumn c, const QHash<int, int>& indexes, const QHash<int, QString>& captions)
-{
-    c.kind = CellKind::Icon;
-    c.imageIndexes = indexes;
-    c.valueCaptions = captions;
-    return centred(c);
-}
-
-GridColumn durum(int weight = 1)
-{
-    return icon(col(QStringLiteral("DURUM"), QStringLiteral("Durum"), weight, true),
-                UiPictures::durumIndexes(), UiPictures::durumCaptions());
-}
 
 GridColumn yeni()
 {
@@ -233,6 +196,38 @@ QList<GridColumn> campaignColumns()
     return c;
 }
 
+/// The previous orders with their start widths; the notes in memo cells.
+QList<GridColumn> previousOrderColumns()
+{
+    const auto sized = [](GridColumn c, int width) {
+        c.width = width;
+        return c;
+    };
+    const auto note = [&](const QString& field, const QString& caption) {
+        GridColumn c = col(field, caption, 1, true);
+        c.kind = CellKind::Memo;
+        return c;
+    };
+    return {sized(bare(QStringLiteral("CARINO"), 1), 84),
+            sized(col(QStringLiteral("IDNO"), QStringLiteral("Sipariş No"), 1, true), 74),
+            sized(col(QStringLiteral("TARIH"), QStringLiteral("Tarih"), 1, true), 84),
+            sized(col(QStringLiteral("KUR"), QStringLiteral("Kur"), 1, false, false), 44),
+            sized(col(QStringLiteral("KURTL"), QStringLiteral("Kur TL"), 1, false, false), 84),
+            sized(bare(QStringLiteral("VERENIDNO"), 1), 84),
+            sized(col(QStringLiteral("KARGO"), QStringLiteral("Kargo Türü"), 1, true), 177),
+            sized(col(QStringLiteral("TESLIM"), QStringLiteral("Teslim"), 1, true), 191),
+            sized(col(QStringLiteral("VEREN"), QStringLiteral("Veren"), 1, true), 220),
+            sized(col(QStringLiteral("CARIKOD"), QStringLiteral("Cari Kod"), 1, false), 204),
+            sized(col(QStringLiteral("CARIADI"), QStringLiteral("Cari Adı"), 1, false), 404),
+            sized(col(QStringLiteral("VERGI"), QStringLiteral("Vergi Tutarı"), 1, true), 109),
+            sized(col(QStringLiteral("NETTUTAR"), QStringLiteral("Net Tutar"), 1, true), 104),
+            sized(col(QStringLiteral("TUTAR"), QStringLiteral("Tutar"), 1, true), 106),
+            sized(col(QStringLiteral("DURUM"), QStringLiteral("Durum"), 1, true), 704),
+            sized(col(QStringLiteral("KARGOADI"), QStringLiteral("Kargo Adı"), 1, true), 354),
+            note(QStringLiteral("VERENINNOTU"), QStringLiteral("Verenin Notu")),
+            note(QStringLiteral("ALANNOTU"), QStringLiteral("Alanın Notu"))};
+}
+
 QList<GridColumn> statementColumns()
 {
     // Field, caption (none: hidden and never offered), width in pixels, alignment.
@@ -317,6 +312,14 @@ DataGrid* WorkGrids::kampanyali(QWidget* parent)
     DataGrid* grid = workGrid(QStringLiteral("cxkampanyali"), campaignColumns(), true, 40,
                               pixelFont(QStringLiteral("Arial"), 11), parent);
     grid->setFooterSummaries({{QStringLiteral("OEM1"), SummaryKind::Count}});
+    return grid;
+}
+
+DataGrid* WorkGrids::onceki(QWidget* parent)
+{
+    DataGrid* grid = workGrid(QStringLiteral("cxGrid3"), previousOrderColumns(), false, 40,
+                              pixelFont(QStringLiteral("Tahoma"), 13), parent);
+    grid->setGridLines(true, Qt::white);
     return grid;
 }
 

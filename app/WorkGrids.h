@@ -27,6 +27,8 @@ public:
     static ui::DataGrid* yeniler(QWidget* parent);
     /// The campaign grid `cxkampanyali`.
     static ui::DataGrid* kampanyali(QWidget* parent);
+    /// The previous orders grid `cxGrid3`.
+    static ui::DataGrid* onceki(QWidget* parent);
     /// The account statement grid `cxGrid5`: fixed widths, never sorted by a header click
     /// (the running balance reads top-down), sums of debit and credit in the footer.
     static ui::DataGrid* ekstre(QWidget* parent);

@@ -49,10 +49,9 @@ void StokArama::menuKur()
     B1->setObjectName(QStringLiteral("B1"));
     S3->setObjectName(QStringLiteral("S3"));
     StokHareketleri1->setObjectName(QStringLiteral("StokHareketleri1"));
-    // Hidden until the stock movements and order lines window exists.
-    S3->setVisible(false);
-    StokHareketleri1->setVisible(false);
     connect(S2, &QAction::triggered, this, &StokArama::cxGrid1DBTableView1DblClick);
+    connect(S3, &QAction::triggered, this, &StokArama::S3Click);
+    connect(StokHareketleri1, &QAction::triggered, this, &StokArama::StokHareketleri1Click);
     m_sayfa.grid->setPopupMenu(popstok);
 }
 
@@ -139,4 +138,24 @@ void StokArama::cxGrid1DBTableView1DblClick()
 {
     if (const std::optional<StokSatiri> satir = StokSatiri::odaktaki(*m_sayfa.grid, *m_sayfa.data))
         emit urunSecildi(*satir);
+}
+
+std::optional<int> StokArama::odaktakiStok() const
+{
+    const RowValues row = m_sayfa.grid->focusedValues();
+    if (!row.isValid())
+        return std::nullopt;
+    return row.value(QStringLiteral("STOK_STOKNO")).toInt();
+}
+
+void StokArama::S3Click()
+{
+    if (const std::optional<int> stokno = odaktakiStok())
+        emit siparisleriIstendi(*stokno);
+}
+
+void StokArama::StokHareketleri1Click()
+{
+    if (const std::optional<int> stokno = odaktakiStok())
+        emit hareketleriIstendi(*stokno);
 }

@@ -40,6 +40,10 @@ public:
                                                              const TSonucBilgisi& bilgi);
     /// Double-click on the stock grid and "Sepete Ekle": opens the focused row's item.
     void cxGrid1DBTableView1DblClick();
+    /// "Siparişleri Göster" and "Stok Hareketleri": ask for the order lines or the movements
+    /// of the focused row's item; nothing without a focused row.
+    void S3Click();
+    void StokHareketleri1Click();
     /// True while a search runs.
     bool calisiyor() const { return m_arama.running(); }
 
@@ -48,6 +52,10 @@ signals:
     void aramaSuruyor(bool suruyor);
     /// The user wants this item of the list in the cart.
     void urunSecildi(const StokSatiri& satir);
+    /// The user wants the order lines of stock item `stokno`.
+    void siparisleriIstendi(int stokno);
+    /// The user wants the movements of stock item `stokno`.
+    void hareketleriIstendi(int stokno);
 
 private:
     void menuKur();
@@ -55,6 +63,8 @@ private:
     /// Takes the list over: the rows and the caption, or an empty list after a failure.
     void aramaTamam(std::optional<remote::DataTable> liste);
     void aramaSona();
+    /// The stock number of the focused row, if a row is focused.
+    std::optional<int> odaktakiStok() const;
 
     const remote::RemoteConnection& m_bagc;
     const TSonucBilgisi& m_sbilgi;

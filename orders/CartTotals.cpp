@@ -12,25 +12,36 @@ double cell(const ClientDataSet& data, int row, int column)
     return column < 0 ? 0.0 : data.value(row, column).toDouble();
 }
 
-} // namespace
-
-CartTotals CartTotals::of(const ClientDataSet& sepet)
+/// Totals over the rows of `lines` that `counts` lets through.
+template <typename Counts> CartTotals sum(const ClientDataSet& lines, Counts counts)
 {
     CartTotals t;
-    const int sec = sepet.FieldIndex(QStringLiteral("SEC"));
-    if (sec < 0)
-        return t;
-    const int tutar = sepet.FieldIndex(QStringLiteral("TUTAR"));
-    const int indirim = sepet.FieldIndex(QStringLiteral("INDIRIMTUTAR"));
-    const int vergi = sepet.FieldIndex(QStringLiteral("VERGITUTARI"));
-    for (int row = 0; row < sepet.RecordCount(); ++row) {
-        if (cell(sepet, row, sec) != 1.0)
+    const int tutar = lines.FieldIndex(QStringLiteral("TUTAR"));
+    const int indirim = lines.FieldIndex(QStringLiteral("INDIRIMTUTAR"));
+    const int vergi = lines.FieldIndex(QStringLiteral("VERGITUTARI"));
+    for (int row = 0; row < lines.RecordCount(); ++row) {
+        if (!counts(row))
             continue;
-        t.Toplam = IkiHaneYuvarla(t.Toplam + cell(sepet, row, tutar));
-        t.IndirimToplam = IkiHaneYuvarla(t.IndirimToplam + cell(sepet, row, indirim));
-        t.Vergi = IkiHaneYuvarla(t.Vergi + cell(sepet, row, vergi));
+        t.Toplam = IkiHaneYuvarla(t.Toplam + cell(lines, row, tutar));
+        t.IndirimToplam = IkiHaneYuvarla(t.IndirimToplam + cell(lines, row, indirim));
+        t.Vergi = IkiHaneYuvarla(t.Vergi + cell(lines, row, vergi));
     }
     t.AraToplam = IkiHaneYuvarla(t.Toplam - t.IndirimToplam);
     t.GenelToplam = IkiHaneYuvarla(t.Vergi + t.AraToplam);
     return t;
+}
+
+} // namespace
+
+CartTotals CartTotals::of(const ClientDataSet& sepet)
+{
+    const int sec = sepet.FieldIndex(QStringLiteral("SEC"));
+    if (sec < 0)
+        return {};
+    return sum(sepet, [&](int row) { return cell(sepet, row, sec) == 1.0; });
+}
+
+CartTotals CartTotals::ofAll(const ClientDataSet& lines)
+{
+    return sum(lines, [](int) { return true; });
 }

@@ -10,17 +10,15 @@ using namespace remote;
 
 namespace {
 
-const QString AmountFormat = QStringLiteral("#,###,##0.00");
-
-QString amount(double value)
+QString amount(double value, const QString& format = CartTotalsPanel::AmountFormat)
 {
-    return DisplayFormat::format(AmountFormat, value);
+    return DisplayFormat::format(format, value);
 }
 
 } // namespace
 
-CartTotalsPanel::CartTotalsPanel(QWidget* parent)
-    : QWidget(parent), m_layout(new QGridLayout(this))
+CartTotalsPanel::CartTotalsPanel(QWidget* parent, const QString& grandTotalFormat)
+    : QWidget(parent), m_grandTotalFormat(grandTotalFormat), m_layout(new QGridLayout(this))
 {
     setObjectName(QStringLiteral("Panel6"));
     setFixedWidth(PanelWidth);
@@ -59,7 +57,7 @@ void CartTotalsPanel::goster(const CartTotals& totals)
     indiriml->setText(amount(totals.IndirimToplam));
     nettutarl->setText(amount(totals.AraToplam));
     vergil->setText(amount(totals.Vergi));
-    geneltoplaml->setText(amount(totals.GenelToplam));
+    geneltoplaml->setText(amount(totals.GenelToplam, m_grandTotalFormat));
 }
 
 QString CartTotalsPanel::geneltoplam() const

@@ -6,8 +6,9 @@ class QGridLayout;
 class QLabel;
 struct CartTotals;
 
-/// The cart's totals `Panel6`: five caption and value pairs, the grand total in bold,
-/// values right-aligned in the amount format.
+/// The totals of order lines: five caption and value pairs, the grand total in bold, values
+/// right-aligned in the amount format. The cart shows it as `Panel6`, the order detail and
+/// the order balances in their group "Tutar".
 class CartTotalsPanel : public QWidget
 {
     Q_OBJECT
@@ -15,9 +16,15 @@ class CartTotalsPanel : public QWidget
 public:
     static constexpr int PanelWidth = 280;
 
-    explicit CartTotalsPanel(QWidget* parent = nullptr);
+    /// The amount format of every value.
+    static inline const QString AmountFormat = QStringLiteral("#,###,##0.00");
 
-    /// Writes the totals, each as "#,###,##0.00" in the user's locale.
+    /// `grandTotalFormat` is the grand total's own format (the detail windows show at least
+    /// two whole digits there).
+    explicit CartTotalsPanel(QWidget* parent = nullptr,
+                             const QString& grandTotalFormat = AmountFormat);
+
+    /// Writes the totals, each in its format in the user's locale.
     void goster(const CartTotals& totals);
     /// The grand total as shown.
     QString geneltoplam() const;
@@ -31,5 +38,6 @@ private:
     QLabel* vergil;
     QLabel* geneltoplaml;
 
+    QString m_grandTotalFormat;
     QGridLayout* m_layout;
 };

@@ -17,6 +17,9 @@ namespace {
 constexpr int AccountCount = 200;
 constexpr int AccountsWithDocuments = 60;
 constexpr int FirstAccount = 1200;
+/// Items an account buys again and again, and the part of the catalogue they come from.
+constexpr int RegularItems = 20;
+constexpr int RegularRange = 400;
 
 struct Salesman
 {
@@ -84,6 +87,14 @@ int DemoSeeder::random(int from, int to)
 int DemoSeeder::randomStock()
 {
     return random(1, m_stockCount);
+}
+
+int DemoSeeder::regularStock(int index)
+{
+    // Takes the same draw as a random item, so the rest of the data stays as it was.
+    const int draw = randomStock() - 1;
+    const int range = std::min(m_stockCount, RegularRange);
+    return 1 + (index * RegularItems + draw % RegularItems) % range;
 }
 
 void DemoSeeder::run()
@@ -267,7 +278,7 @@ void DemoSeeder::orders(int carino, int index)
              k % 3 == 1 ? QStringLiteral("Müşteri ödeme planı görüşüldü.") : QString()});
         const int lines = random(2, 6);
         for (int l = 1; l <= lines; ++l) {
-            const QVariantList stock = StockGenerator::row(randomStock());
+            const QVariantList stock = StockGenerator::row(regularStock(index));
             const double qty = random(1, 12);
             const double delivered = status == store::OrderStatus::SevkEdildi ? qty
                                      : status == store::OrderStatus::ParcaliHazirlandi
@@ -304,7 +315,7 @@ void DemoSeeder::invoices(int carino, int index)
                    QStringLiteral("IRS%1").arg(idno), m_nextOrder - 1 - k % 7});
         money::Total total;
         for (int l = random(2, 5); l > 0; --l) {
-            const QVariantList stock = StockGenerator::row(randomStock());
+            const QVariantList stock = StockGenerator::row(regularStock(index));
             const double qty = random(1, 10);
             const double price = stock[StockGenerator::ListeFiyat].toDouble();
             const double* d = discountSets[index % std::size(discountSets)];

@@ -32,6 +32,11 @@ private:
     void cart(int carino, int lines);
     void notices();
     int randomStock();
+    /// An item of the regular assortment of the account at `index`: twenty neighbouring
+    /// items of the catalogue's first part (the dealer at index 0 buys items 1 to 20), so
+    /// that an account's orders and invoices meet on the same items, which a search of the
+    /// stock list shows first within their status.
+    int regularStock(int index);
     int random(int from, int to);
 
     store::Database& m_db;

@@ -29,7 +29,8 @@ public:
     };
 
     /// Order lines with their order, stock and account (aliases l, o, s, c); append the
-    /// WHERE clause.
+    /// WHERE clause. A line's description `ACIKLAMA` is its item's name (the order's note
+    /// travels with the order's footer).
     static QString lineSelect();
     /// Order headers with their totals (aliases o, c, u, t, k, f); append the WHERE clause.
     static QString headerSelect();

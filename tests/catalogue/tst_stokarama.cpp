@@ -254,10 +254,8 @@ void TestStokArama::popupMenu()
     const QMenu* popstok = part<QMenu>(w, "popstok");
     QCOMPARE(menuTexts(popstok), QStringList({"Sepete Ekle", "-", "Sipariş Bakiyeleriniz", "-",
                                               "Siparişleri Göster", "-", "Stok Hareketleri"}));
-    // No window for these yet: hidden, not dead.
-    QVERIFY(!part<QAction>(*popstok, "S3")->isVisible());
-    QVERIFY(!part<QAction>(*popstok, "StokHareketleri1")->isVisible());
-    QVERIFY(part<QAction>(*popstok, "S2")->isVisible());
+    for (const char* item : {"S2", "B1", "S3", "StokHareketleri1"})
+        QVERIFY(part<QAction>(*popstok, item)->isVisible());
 }
 
 WEBENGINE_TEST_MAIN_WITH(TestStokArama, OtoKorvelB2B)

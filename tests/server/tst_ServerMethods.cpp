@@ -469,11 +469,28 @@ private slots:
         QVERIFY(one.rowCount() >= 1);
         for (int r = 0; r < one.rowCount(); ++r)
             QCOMPARE(F::number(one, "STOK_STOKNO", r), double(stokno));
+        // A line describes itself with its item's name.
+        QCOMPARE(F::text(one, "ACIKLAMA", 0), F::text(one, "STOKADI", 0));
         const DataTable moves = f->table("StokHareketVer", {i32(1202), i32(0)});
         QVERIFY(moves.rowCount() > 0);
         QCOMPARE(F::column(moves, "TARIH").type(), FieldType::Date);
         QCOMPARE(F::number(moves, "KDVDAHILTUTAR", 0),
                  F::number(moves, "NETTLTUTAR", 0) + F::number(moves, "TLVERGI", 0));
+        for (int r = 0; r < moves.rowCount(); ++r) {
+            for (const char* unitPrice : {"NETBIRIMFIYAT", "KDVDAHILBIRIMFIYAT"}) {
+                const double v = F::number(moves, unitPrice, r);
+                QCOMPARE(std::round(v * 100) / 100, v); // whole kuruş
+            }
+        }
+        // The dealer buys from his regular assortment: what he ordered also moved.
+        const DataTable ordered = f->table("TumSiparislerVer", {i32(1200), i32(0)});
+        int withMovements = 0;
+        for (int r = 0; r < ordered.rowCount(); ++r) {
+            const int stokno = int(F::number(ordered, "STOK_STOKNO", r));
+            QVERIFY(stokno >= 1 && stokno <= 20);
+            withMovements += f->table("StokHareketVer", {i32(1200), i32(stokno)}).rowCount() > 0;
+        }
+        QVERIFY(withMovements > ordered.rowCount() / 2);
     }
 
     void reportsOfSalesmen()

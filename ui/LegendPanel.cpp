@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-using namespace ui;
+namespace ui {
 
 namespace {
 
@@ -46,3 +46,5 @@ LegendPanel::LegendPanel(QWidget* parent) : QWidget(parent)
     }
     layout->addStretch();
 }
+
+} // namespace ui

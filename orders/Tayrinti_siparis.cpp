@@ -1,0 +1,54 @@
+#include "Tayrinti_siparis.h"
+
+#include "CartTotals.h"
+#include "ClientDataSet.h"
+#include "DataGrid.h"
+#include "GenisPencere.h"
+#include "GridExcelExport.h"
+#include "PencereDuzeni.h"
+#include "SiparisBilgiPaneli.h"
+#include "SiparisSatirGridi.h"
+
+#include <QVBoxLayout>
+
+using namespace remote;
+using namespace ui;
+
+Tayrinti_siparis::Tayrinti_siparis(QWidget* owner)
+    : QDialog(owner), sepet(new ClientDataSet(this)),
+      cxGrid2(SiparisSatirGridi::olustur(SiparisSatirGridi::Tur::Ayrinti,
+                                         QStringLiteral("cxGrid2"), this)),
+      m_alt(new SiparisBilgiPaneli(this))
+{
+    setObjectName(QStringLiteral("ayrinti_siparis"));
+    setWindowTitle(QStringLiteral("Sipariş Ayrıntısı"));
+    sepet->setObjectName(QStringLiteral("sepet"));
+    cxGrid2->setDataSet(sepet);
+    PencereDuzeni::izgaraIle(*this, cxGrid2)->addWidget(m_alt);
+    connect(cxGrid2, &DataGrid::resized, this, &Tayrinti_siparis::KolonGenislikAyarla);
+    connect(m_alt, &SiparisBilgiPaneli::kapatTiklandi, this, &QDialog::accept);
+    connect(m_alt, &SiparisBilgiPaneli::excelTiklandi, this, &Tayrinti_siparis::Button2Click);
+}
+
+void Tayrinti_siparis::SepetHesapla()
+{
+    m_alt->toplamYaz(CartTotals::ofAll(*sepet));
+    DipBilgiYaz();
+}
+
+void Tayrinti_siparis::DipBilgiYaz()
+{
+    m_alt->dipYaz(asagi);
+    m_alt->saticiNotuEkle(asagi.SaticiNotu());
+    GenisPencere::yerlestir(*this);
+}
+
+void Tayrinti_siparis::KolonGenislikAyarla()
+{
+    cxGrid2->applyWeightedWidths();
+}
+
+void Tayrinti_siparis::Button2Click()
+{
+    GridExcelExport::saveWithDialog(*cxGrid2, this);
+}

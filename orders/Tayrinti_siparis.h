@@ -1,0 +1,48 @@
+#pragma once
+
+#include "TSiparisDipAyrinti.h"
+
+#include <QDialog>
+
+class SiparisBilgiPaneli;
+
+namespace remote {
+class ClientDataSet;
+} // namespace remote
+
+namespace ui {
+class DataGrid;
+} // namespace ui
+
+/// The order detail "Sipariş Ayrıntısı": the lines of one sent order, its status, delivery
+/// and cargo data, the two notes with the seller's note, and the order totals computed
+/// here. The opener fills `sepet` and `asagi`, then calls `SepetHesapla` and shows the
+/// window modally. Nothing in it goes back to the server; the lines can be saved as an
+/// Excel file.
+class Tayrinti_siparis : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Tayrinti_siparis(QWidget* owner);
+
+    /// Totals of the lines into the group "Tutar", then `DipBilgiYaz`. The tax is the sum of
+    /// the lines' own tax amounts, each sum rounded after every addition; the grand total
+    /// is the net plus that tax.
+    void SepetHesapla();
+    /// The order's data and notes from `asagi`, the seller's note, and the window's size.
+    void DipBilgiYaz();
+    /// Distributes the grid's width over the visible columns by their weights.
+    void KolonGenislikAyarla();
+    /// "Excel Kaydet".
+    void Button2Click();
+
+    /// The order's lines, as the server sends them.
+    remote::ClientDataSet* sepet;
+    /// The order's footer.
+    TSiparisDipAyrinti asagi;
+
+private:
+    ui::DataGrid* cxGrid2;
+    SiparisBilgiPaneli* m_alt;
+};
