@@ -2,8 +2,9 @@
 
 #include "CallLog.h"
 #include "ConnectionFaults.h"
-#include "ProtocolConnection.h"
+#include "ConnectionLimits.h"
 
+#include <QHostAddress>
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
@@ -19,10 +20,11 @@ constexpr int ResumeAfterMs = 100;
 
 } // namespace
 
-RemoteServer::RemoteServer(int listenDescriptor, protocol::CallExecutor& executor,
-                           protocol::ConnectionFaults* faults, int idleTimeoutMs)
+RemoteServer::RemoteServer(int listenDescriptor,
+                           const protocol::ProtocolConnection::Setup& connections,
+                           ConnectionLimits& limits)
     : m_listenDescriptor(listenDescriptor), m_notifier(listenDescriptor, QSocketNotifier::Read),
-      m_executor(executor), m_faults(faults), m_idleTimeoutMs(idleTimeoutMs)
+      m_connections(connections), m_limits(limits)
 {
     m_resume.setSingleShot(true);
     m_resume.setInterval(ResumeAfterMs);
@@ -39,20 +41,29 @@ RemoteServer::~RemoteServer()
 void RemoteServer::acceptSome()
 {
     for (int i = 0; i < AcceptBatch; ++i) {
-        const int fd =
-            ::accept4(m_listenDescriptor, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        sockaddr_storage peer{};
+        socklen_t peerLength = sizeof peer;
+        const int fd = ::accept4(m_listenDescriptor, reinterpret_cast<sockaddr*>(&peer),
+                                 &peerLength, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             // Nothing waiting (another worker was quicker), or the client gave up already.
             if (errno != EAGAIN && errno != EWOULDBLOCK && errno != ECONNABORTED && errno != EINTR)
                 pauseAccepting(errno);
             return;
         }
-        if (m_faults && m_faults->refuseConnection()) {
+        if (m_connections.faults && m_connections.faults->refuseConnection()) {
             ::close(fd);
             CallLog::note(QStringLiteral("connection refused (fault)"));
             continue;
         }
-        new protocol::ProtocolConnection(fd, m_executor, m_faults, m_idleTimeoutMs, this);
+        const QString address = QHostAddress(reinterpret_cast<const sockaddr*>(&peer)).toString();
+        if (!m_limits.admit(address)) {
+            ::close(fd);
+            continue;
+        }
+        auto* connection = new protocol::ProtocolConnection(fd, m_connections, this);
+        connect(connection, &QObject::destroyed, this,
+                [this, address] { m_limits.release(address); });
     }
 }
 

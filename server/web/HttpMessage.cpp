@@ -19,6 +19,8 @@ QByteArray reason(int status)
         return "Method Not Allowed";
     case 413:
         return "Payload Too Large";
+    case 429:
+        return "Too Many Requests";
     default:
         return "Internal Server Error";
     }

@@ -14,6 +14,7 @@ struct HttpRequest
     QString path;    // decoded, without the query
     QUrlQuery query; // of the target, or of a form body
     QByteArray body;
+    QString peer; // the source address
 };
 
 /// An HTTP response, written with Content-Length and "Connection: close".

@@ -1,16 +1,19 @@
 #include "HttpServer.h"
 
+#include "CallLog.h"
+#include "ConnectionLimits.h"
 #include "HttpMessage.h"
 #include "WebSite.h"
 
 #include <QTcpSocket>
-#include <QTimer>
 
 namespace server::web {
 
 namespace {
 
-constexpr int IdleTimeoutMs = 10000;
+// The whole request must arrive within this time.
+constexpr int RequestTimeoutMs = 10000;
+constexpr int ResumeAfterMs = 100;
 
 void answer(QTcpSocket* socket, const HttpResponse& response)
 {
@@ -20,7 +23,25 @@ void answer(QTcpSocket* socket, const HttpResponse& response)
 
 } // namespace
 
-HttpServer::HttpServer(WebSite& site, QObject* parent) : QTcpServer(parent), m_site(site) {}
+HttpServer::HttpServer(WebSite& site, ConnectionLimits& limits, QObject* parent)
+    : QTcpServer(parent), m_site(site), m_limits(limits)
+{
+    m_resume.setSingleShot(true);
+    m_resume.setInterval(ResumeAfterMs);
+    connect(&m_resume, &QTimer::timeout, this, &QTcpServer::resumeAccepting);
+    connect(this, &QTcpServer::acceptError, this, &HttpServer::pauseAfterAcceptError);
+}
+
+void HttpServer::pauseAfterAcceptError(QAbstractSocket::SocketError error)
+{
+    // QTcpServer has stopped accepting by itself; it would never start again.
+    CallLog::note(QStringLiteral("web: accept failed, paused for %1 ms: %2 (%3)")
+                      .arg(ResumeAfterMs)
+                      .arg(errorString())
+                      .arg(int(error)));
+    pauseAccepting();
+    m_resume.start();
+}
 
 void HttpServer::incomingConnection(qintptr descriptor)
 {
@@ -29,20 +50,28 @@ void HttpServer::incomingConnection(qintptr descriptor)
         delete socket;
         return;
     }
+    const QString address = socket->peerAddress().toString();
+    if (!m_limits.admit(address)) {
+        socket->abort();
+        delete socket;
+        return;
+    }
+    connect(socket, &QObject::destroyed, this, [this, address] { m_limits.release(address); });
     auto* buffer = new QByteArray;
     auto* idle = new QTimer(socket);
     idle->setSingleShot(true);
-    idle->start(IdleTimeoutMs);
+    idle->start(RequestTimeoutMs);
     connect(idle, &QTimer::timeout, socket, &QTcpSocket::abort);
     connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
         delete buffer;
         socket->deleteLater();
     });
-    connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer, idle] {
+    connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer, idle, address] {
         if (!idle->isActive())
             return; // answered already
         buffer->append(socket->readAll());
         HttpRequest request;
+        request.peer = address;
         switch (HttpParser::parse(*buffer, request)) {
         case HttpParser::State::Incomplete:
             return;
@@ -59,8 +88,11 @@ void HttpServer::incomingConnection(qintptr descriptor)
             try {
                 answer(socket, m_site.respond(request));
             } catch (const std::exception& e) {
+                // The detail (SQL, driver text) goes to the log only.
+                const int number = CallLog::incident(QString::fromUtf8(e.what()));
                 answer(socket,
-                       HttpResponse::html(500, QString::fromUtf8(e.what()).toHtmlEscaped()));
+                       HttpResponse::html(
+                           500, QStringLiteral("<h1>%1</h1>").arg(CallLog::incidentText(number))));
             }
             return;
         }

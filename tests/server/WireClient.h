@@ -18,14 +18,17 @@ public:
     };
 
     explicit WireClient(int port) : m_port(port) {}
+    /// Connects and sends Hello with the credentials; true on Welcome.
+    bool open(const remote::Credentials& credentials = {});
     /// Connects and sends Hello with the given context and version; true on Welcome.
-    bool open(const QString& context = QStringLiteral("datasnap/"),
-              quint16 version = remote::WireCodec::ProtocolVersion);
+    bool open(const QString& context, quint16 version);
     /// Calls a method with its input values in order (output placeholders are added);
     /// raises RemoteError (Server kind with the error text, Protocol, Connection).
     remote::WireCodec::Result call(const QString& method, std::vector<remote::WireValue> inputs);
     void send(remote::WireCodec::Kind kind, const QByteArray& body);
     void sendRaw(const QByteArray& bytes);
+    /// Connects without a handshake; false when the server does not accept in time.
+    bool connectOnly();
     /// The next message, or nothing when the connection closed or nothing came in time.
     std::optional<Message> read(int timeoutMs = 10000);
     /// True when the server closes the connection within the time.
@@ -36,6 +39,7 @@ public:
     static const remote::WireValue& at(const remote::WireCodec::Result& r, int position);
 
 private:
+    bool hello(const remote::WireCodec::Hello& hello);
     bool fill(qsizetype n, int timeoutMs);
 
     int m_port;

@@ -5,13 +5,14 @@
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 
 QString TestServer::binary()
 {
     return qEnvironmentVariable("OTOKORVEL_SERVER_BIN", QStringLiteral("otokorvel-server"));
 }
 
-TestServer::TestServer(const QStringList& extraArgs)
+TestServer::TestServer(const QStringList& extraArgs, int descriptorLimit)
 {
     QStringList args{QStringLiteral("--db"),        databasePath(),
                      QStringLiteral("--port"),      QStringLiteral("0"),
@@ -20,7 +21,13 @@ TestServer::TestServer(const QStringList& extraArgs)
     // The log goes to a file: an unread pipe would fill up and stall the server.
     m_process.setStandardErrorFile(m_dir.filePath(QStringLiteral("server.log")));
     // A test program that crashes must not leave its server running.
-    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    m_process.setChildProcessModifier([descriptorLimit] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (descriptorLimit > 0) {
+            const rlimit limit{rlim_t(descriptorLimit), rlim_t(descriptorLimit)};
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        }
+    });
     m_process.start(binary(), args);
     if (!m_process.waitForStarted(10000)) {
         m_error = m_process.errorString();

@@ -11,14 +11,17 @@ class TestServer
 {
 public:
     /// Starts the server with `extraArgs` (for example "--fault", "..."); on failure
-    /// `error()` says why and `port()` is 0.
-    explicit TestServer(const QStringList& extraArgs = {});
+    /// `error()` says why and `port()` is 0. A `descriptorLimit` above 0 is the most files
+    /// and sockets the server process may hold at once.
+    explicit TestServer(const QStringList& extraArgs = {}, int descriptorLimit = 0);
     ~TestServer();
 
     bool started() const { return m_port != 0; }
     int port() const { return m_port; }
     int httpPort() const { return m_httpPort; }
     QString databasePath() const;
+    /// The server's process id (for reading its memory use).
+    qint64 processId() const { return m_process.processId(); }
     QString error() const { return m_error; }
     /// Everything the server wrote to stderr so far (one log line per call).
     QByteArray log();
