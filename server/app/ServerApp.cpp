@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHostAddress>
 #include <QSocketNotifier>
 #include <QSslKey>
 #include <QSslSocket>
@@ -182,10 +181,15 @@ int ServerApp::serve()
     if (!loadTls(tls))
         return 1;
     raiseDescriptorLimit();
-    net::ListenSockets sockets;
+    ListenSockets sockets;
+    ListenSockets webSocket;
     QString error;
     if (!sockets.open(m_options.listenAddress, m_options.port, m_options.workerThreads, error)) {
         fail(QStringLiteral("port %1: %2").arg(m_options.port).arg(error));
+        return 1;
+    }
+    if (!webSocket.open(m_options.listenAddress, m_options.httpPort, 1, error)) {
+        fail(QStringLiteral("http port %1: %2").arg(m_options.httpPort).arg(error));
         return 1;
     }
     const net::WorkerThread::Setup setup{databaseSettings(),
@@ -205,25 +209,17 @@ int ServerApp::serve()
         }
         m_workers.push_back(std::move(worker));
     }
-    const QHostAddress address = m_options.listenAddress.isEmpty()
-                                     ? QHostAddress(QHostAddress::Any)
-                                     : QHostAddress(m_options.listenAddress);
     m_site = std::make_unique<web::WebSite>(*m_db, m_options.installerPath);
-    m_http = std::make_unique<web::HttpServer>(*m_site, m_webLimits);
-    if (!m_http->listen(address, quint16(m_options.httpPort))) {
-        fail(
-            QStringLiteral("http port %1: %2").arg(m_options.httpPort).arg(m_http->errorString()));
-        return 1;
-    }
+    m_http = std::make_unique<web::HttpServer>(webSocket.take(0), *m_site, m_webLimits);
     quitOnSignals();
-    std::printf("port=%d http-port=%d\n", sockets.port(), m_http->serverPort());
+    std::printf("port=%d http-port=%d\n", sockets.port(), webSocket.port());
     std::fflush(stdout);
     CallLog::note(QStringLiteral("listening: remote methods on %1%2, web on %3, %4 workers, "
                                  "idle time-out %5 ms, request time-out %6 ms, at most %7 "
                                  "connections (%8 from one address)")
                       .arg(sockets.port())
                       .arg(tls ? QStringLiteral(" (TLS)") : QString())
-                      .arg(m_http->serverPort())
+                      .arg(webSocket.port())
                       .arg(m_workers.size())
                       .arg(m_options.idleTimeoutMs)
                       .arg(m_options.requestTimeoutMs)
@@ -237,14 +233,12 @@ int ServerApp::serve()
 
 void ServerApp::stop()
 {
-    if (m_http)
-        m_http->close();
+    m_http.reset();
     for (auto& w : m_workers) {
         w->quit();
         w->wait();
     }
     m_workers.clear();
-    m_http.reset();
     m_site.reset();
 }
 

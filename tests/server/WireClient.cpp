@@ -10,6 +10,8 @@ using namespace remote;
 
 bool WireClient::connectOnly()
 {
+    if (!m_source.isEmpty())
+        m_socket.bind(QHostAddress(m_source));
     m_socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(m_port));
     return m_socket.waitForConnected(5000);
 }

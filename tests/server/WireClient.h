@@ -17,7 +17,9 @@ public:
         QByteArray body;
     };
 
-    explicit WireClient(int port) : m_port(port) {}
+    /// A client of the server on `port`, connecting from the loopback address `source`
+    /// (127.0.0.1 unless given).
+    explicit WireClient(int port, const QString& source = {}) : m_port(port), m_source(source) {}
     /// Connects and sends Hello with the credentials; true on Welcome.
     bool open(const remote::Credentials& credentials = {});
     /// Connects and sends Hello with the given context and version; true on Welcome.
@@ -33,6 +35,7 @@ public:
     std::optional<Message> read(int timeoutMs = 10000);
     /// True when the server closes the connection within the time.
     bool closedBy(int timeoutMs);
+    bool connected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
     Message lastMessage() const { return m_last; }
 
     /// The value at `position` of a result.
@@ -43,6 +46,7 @@ private:
     bool fill(qsizetype n, int timeoutMs);
 
     int m_port;
+    QString m_source;
     QTcpSocket m_socket;
     QByteArray m_buffer;
     Message m_last{remote::WireCodec::Kind::Result, {}};
