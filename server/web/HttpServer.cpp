@@ -61,8 +61,11 @@ QObject* HttpServer::serve(int descriptor, const QString& address)
 bool HttpServer::answer(QTcpSocket* socket, const QByteArray& received, const QString& address)
 {
     HttpRequest request;
-    request.peer = address;
-    switch (HttpParser::parse(received, request)) {
+    const HttpParser::State state = HttpParser::parse(received, request);
+    // A proxy on this machine (nginx terminating TLS) names the client it serves.
+    const bool local = address == u"127.0.0.1" || address == u"::1";
+    request.peer = local && !request.realIp.isEmpty() ? request.realIp : address;
+    switch (state) {
     case HttpParser::State::Incomplete:
         return false;
     case HttpParser::State::Malformed:

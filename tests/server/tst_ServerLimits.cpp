@@ -127,7 +127,15 @@ private slots:
         QVERIFY(f.server().log().contains("connection limit reached"));
         // A connection that goes makes room again.
         a1.reset();
-        QTRY_VERIFY_WITH_TIMEOUT(WireClient(port, "127.0.0.3").open(Dealer), 5000);
+        bool ok = false;
+        for (int i = 0; i < 100 && !ok; ++i) {
+            ok = WireClient(port, "127.0.0.3").open(Dealer);
+            if (!ok)
+                QTest::qWait(100);
+        }
+        if (!ok)
+            qWarning().noquote() << f.server().log();
+        QVERIFY(ok);
     }
 
     void webPortSurvivesRunningOutOfDescriptors()
@@ -172,6 +180,14 @@ private slots:
                 200);
         QCOMPARE(WebReply::postForm(port, "firmaadi=Bayi&id=PC-9").status, 429);
         QCOMPARE(outbox(), before + 5);
+        // Behind a proxy on the server's machine, the client it names counts.
+        const QByteArray form = "firmaadi=Bayi&id=PC-10";
+        QCOMPARE(WebReply::send(port, "POST /formmailgonder.aspx HTTP/1.1\r\nX-Real-IP: "
+                                      "10.0.0.7\r\nContent-Length: " +
+                                          QByteArray::number(form.size()) + "\r\n\r\n" + form)
+                     .status,
+                 200);
+        QCOMPARE(outbox(), before + 6);
 
         // The request mail of the remote methods refuses a line break in its fields.
         f.as(Dealer);
@@ -180,7 +196,7 @@ private slots:
         for (int i = 0; i < 14; ++i)
             mail.push_back(WireValue::string("alan"));
         QVERIFY_THROWS_EXCEPTION(RemoteError, f.result("MailGonserCari", mail));
-        QCOMPARE(outbox(), before + 5);
+        QCOMPARE(outbox(), before + 6);
     }
 
     void textWithNulIsRefused()

@@ -20,8 +20,6 @@ public:
     int port() const { return m_port; }
     int httpPort() const { return m_httpPort; }
     QString databasePath() const;
-    /// The server's process id (for reading its memory use).
-    qint64 processId() const { return m_process.processId(); }
     QString error() const { return m_error; }
     /// Everything the server wrote to stderr so far (one log line per call).
     QByteArray log();
