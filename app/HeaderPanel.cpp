@@ -24,6 +24,7 @@ HeaderPanel::HeaderPanel(QWidget* parent)
       Genelmenu(new QMenu(this))
 {
     setObjectName(QStringLiteral("Panel1"));
+    setProperty("header", true);
     setAttribute(Qt::WA_StyledBackground);
     setFixedHeight(Height);
 
@@ -32,6 +33,7 @@ HeaderPanel::HeaderPanel(QWidget* parent)
     Image1->setCenter(true);
     Image1->setTransparent(true);
 
+    RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
     RxGIFAnimator1->setFixedSize(409, Height);
     RxGIFAnimator1->setCenter(true);
     RxGIFAnimator1->setStretch(true);
@@ -95,11 +97,11 @@ void HeaderPanel::buildMenu()
     G1 = addItem(QStringLiteral("G1"), QStringLiteral("Çıkış"));
     R1 = addItem(QStringLiteral("R1"), QStringLiteral("Raporlar"));
     R1->setVisible(false); // until the user type offers it
-    // Hidden until the mail window and the password request window exist.
-    M1->setVisible(false);
-    N4->setVisible(false);
+    connect(M1, &QAction::triggered, this, &HeaderPanel::mailRequested);
+    connect(N4, &QAction::triggered, this, &HeaderPanel::passwordChangeRequested);
     connect(G1, &QAction::triggered, this, &HeaderPanel::exitRequested);
     connect(WebSitesi1, &QAction::triggered, this, &HeaderPanel::webSiteRequested);
+    connect(R1, &QAction::triggered, this, &HeaderPanel::reportsRequested);
 }
 
 QAction* HeaderPanel::addItem(const QString& name, const QString& caption)

@@ -29,12 +29,20 @@ public:
     void setWebSiteAddress(const QString& address);
     /// Shows or hides "Raporlar".
     void setReportsVisible(bool visible);
+    /// The place of the animated header banner, which the banner loader fills.
+    ui::AnimatedPicture* banner() const { return RxGIFAnimator1; }
 
 signals:
+    /// "Mail Gönder".
+    void mailRequested();
+    /// "Şifre Değiştirme İsteği".
+    void passwordChangeRequested();
     /// "Çıkış".
     void exitRequested();
     /// The web site item.
     void webSiteRequested();
+    /// "Raporlar".
+    void reportsRequested();
 
 private:
     QWidget* buildLabels();

@@ -117,6 +117,12 @@ void SearchBar::SpeedButton2Click()
         emit searchRequested(araedit->text());
 }
 
+void SearchBar::aramaYap(const QString& text)
+{
+    araedit->setText(text);
+    SpeedButton2Click();
+}
+
 void SearchBar::SpeedButton1Click()
 {
     if (!araedit->isEnabled())

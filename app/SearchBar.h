@@ -45,6 +45,8 @@ public:
     void SpeedButton2Click();
     /// "Temizle": asks for the list to be cleared, then empties the box and focuses it.
     void SpeedButton1Click();
+    /// Puts `text` into the box as it is and asks for its search as "Ara" does.
+    void aramaYap(const QString& text);
 
     /// False while a search runs.
     bool isSearchEnabled() const;

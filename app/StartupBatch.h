@@ -5,6 +5,9 @@
 #include <QList>
 #include <QPointer>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
 
 /// The start-up batch of the main window: loaders run one after another on one background
 /// task, then the completion on the GUI thread. A loader has the two halves of every
@@ -23,6 +26,32 @@ public:
             auto value = work();
             handOver(guard, [&] { apply(std::move(value)); });
         };
+    }
+    /// Appends a loader whose input `prepare()` makes on the GUI thread right before the work
+    /// (a clone of the connection, a copy of the session): `work(input)` on the task, then
+    /// `apply(value)` on the GUI thread.
+    template <typename Prepare, typename Work, typename Apply>
+    void add(Prepare prepare, Work work, Apply apply)
+    {
+        m_steps << [prepare, work, apply](const QPointer<QObject>& guard) mutable {
+            std::optional<std::invoke_result_t<Prepare&>> input;
+            handOver(guard, [&] { input.emplace(prepare()); });
+            if (!input)
+                return; // the window is gone
+            auto value = std::invoke(work, *input);
+            handOver(guard, [&] { apply(std::move(value)); });
+        };
+    }
+    /// Appends a loader whose work runs on its own clone of `connection`, made on the GUI
+    /// thread right before it: `work(clone)` on the task, then `apply(value)`.
+    template <typename Work, typename Apply>
+    void addOnClone(const remote::RemoteConnection& connection, Work work, Apply apply)
+    {
+        add([&connection] { return connection.Clone(); },
+            [work](std::unique_ptr<remote::RemoteConnection>& clone) mutable {
+                return std::invoke(work, *clone);
+            },
+            std::move(apply));
     }
     /// Appends a loader that only changes the window.
     void add(std::function<void()> apply);

@@ -1,22 +1,33 @@
 #include "TForm1.h"
 
+#include "AcilisReklami.h"
 #include "AnimatedPicture.h"
 #include "AppConfig.h"
+#include "Balonlar.h"
 #include "CartTab.h"
 #include "ClientDataSet.h"
 #include "DataGrid.h"
+#include "DocumentOpener.h"
+#include "DuyuruEylemi.h"
+#include "DuyuruSekmesi.h"
 #include "HeaderPanel.h"
+#include "KayanYaziBanner.h"
 #include "LegendPanel.h"
 #include "MesajDialog.h"
 #include "MesajGoster.h"
 #include "ProcessEnd.h"
+#include "SanalPos.h"
 #include "SearchBar.h"
 #include "SepeteEkleme.h"
 #include "Shell.h"
+#include "StatementTab.h"
 #include "StokArama.h"
 #include "TabSheet.h"
 #include "Tgirisform.h"
 #include "TickerPanel.h"
+#include "Tkullanicikayit.h"
+#include "Tmailform.h"
+#include "Traporform.h"
 #include "UrunSekmesi.h"
 #include "WorkGrids.h"
 #include "WorkTabs.h"
@@ -50,14 +61,18 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     sepet = dataSet(QStringLiteral("sepet"));
     YENILER = dataSet(QStringLiteral("YENILER"));
     kampstok = dataSet(QStringLiteral("kampstok"));
+    EKSTRE = dataSet(QStringLiteral("EKSTRE"));
     cxGrid1->setDataSet(stok);
     cxGrid2->setDataSet(sepet);
     cxGrid6->setDataSet(YENILER);
     cxkampanyali->setDataSet(kampstok);
+    cxGrid5->setDataSet(EKSTRE);
     connectHandlers();
     katalogBagla();
     siparisBagla();
+    belgeBagla();
     m_acilis.add([this] { AnaBilgiAl(); });
+    bildirimBagla();
 }
 
 TForm1::~TForm1() = default;
@@ -108,16 +123,21 @@ void TForm1::placeGrids()
     cxGrid2 = WorkGrids::sepet(tabs.ssepet);
     cxGrid6 = WorkGrids::yeniler(tabs.syeniler);
     cxkampanyali = WorkGrids::kampanyali(tabs.skampanyali);
+    cxGrid5 = WorkGrids::ekstre(tabs.sccariekstre);
     tabs.sstoklistesi->setContent(cxGrid1);
     tabs.ssepet->setContent(cxGrid2);
     tabs.syeniler->setContent(cxGrid6);
     tabs.skampanyali->setContent(cxkampanyali);
+    tabs.sccariekstre->setContent(cxGrid5);
 }
 
 void TForm1::connectHandlers()
 {
     connect(Panel1, &HeaderPanel::exitRequested, this, &TForm1::G1Click);
     connect(Panel1, &HeaderPanel::webSiteRequested, this, &TForm1::WebSitesi1Click);
+    connect(Panel1, &HeaderPanel::reportsRequested, this, &TForm1::R1Click);
+    connect(Panel1, &HeaderPanel::mailRequested, this, &TForm1::M1Click);
+    connect(Panel1, &HeaderPanel::passwordChangeRequested, this, &TForm1::KullaniciKayitAc);
     connect(cxGrid1, &DataGrid::resized, this, &TForm1::cxGrid1Resize);
     connect(cxGrid2, &DataGrid::resized, this, &TForm1::cxGrid2Resize);
     connect(cxGrid6, &DataGrid::resized, this, &TForm1::cxGrid6Resize);
@@ -155,9 +175,63 @@ void TForm1::siparisBagla()
     connect(m_sepeteEkleme, &SepeteEkleme::sepetYenilensin, m_sepet, &CartTab::SepetYenile);
 }
 
+void TForm1::belgeBagla()
+{
+    m_ekstre =
+        new StatementTab({sPageControl1->sccariekstre, cxGrid5, EKSTRE}, bagc, sbilgi, this);
+    mesgulBagla(m_ekstre, &StatementTab::mesgul, Panel2, SearchBar::Busy::Ekstre);
+    m_belgeler = new DocumentOpener(this, bagc, sbilgi, this);
+    connect(m_ekstre, &StatementTab::faturaAcIstendi, m_belgeler, &DocumentOpener::FaturaAc);
+    connect(m_ekstre, &StatementTab::tahsilatAcIstendi, m_belgeler, &DocumentOpener::TahsilatAc);
+}
+
+void TForm1::bildirimBagla()
+{
+    const WorkTabs& tabs = *sPageControl1;
+    auto* eylem = new DuyuruEylemi(this);
+    connect(eylem, &DuyuruEylemi::kampanyalilarIstendi, tabs.skampanyali, &TabSheet::activate);
+    connect(eylem, &DuyuruEylemi::yenilerIstendi, tabs.syeniler, &TabSheet::activate);
+    connect(eylem, &DuyuruEylemi::aramaIstendi, Panel2, &SearchBar::aramaYap);
+
+    DataGrid* cxGridduyuru = DuyuruSekmesi::cxGridduyuru(tabs.sTabSheetduyuru);
+    tabs.sTabSheetduyuru->setContent(cxGridduyuru);
+    ClientDataSet* duyurular = dataSet(QStringLiteral("duyurular"));
+    cxGridduyuru->setDataSet(duyurular);
+    auto* duyuru =
+        new DuyuruSekmesi(bagc, {tabs.sTabSheetduyuru, cxGridduyuru, duyurular}, eylem, this);
+    mesgulBagla(duyuru, &DuyuruSekmesi::mesgul, Panel2, SearchBar::Busy::Duyuru);
+
+    auto* sanalPos = new SanalPos(bagc, sbilgi, tabs.ss, this);
+    connect(sanalPos, &SanalPos::stokListesiIstendi, tabs.sstoklistesi, &TabSheet::activate);
+
+    m_acilisReklami = new AcilisReklami(bagc, tabs.sTabSheetduyuru, eylem, this);
+    bildirimYukleyicileri();
+}
+
+void TForm1::bildirimYukleyicileri()
+{
+    const KayanYaziBanner b(Panel5, Panel1->banner(), RxGIFAnimator2);
+    m_acilis.addOnClone(bagc, &KayanYaziBanner::KayanYaziAl,
+                        std::bind_front(&KayanYaziBanner::KayanYaziGoster, b));
+    m_acilis.addOnClone(bagc, &KayanYaziBanner::BannerREsimAl,
+                        std::bind_front(&KayanYaziBanner::BannerGoster, b));
+    m_acilis.addOnClone(bagc, &KayanYaziBanner::BannerREsimAlUst,
+                        std::bind_front(&KayanYaziBanner::UstBannerGoster, b));
+    m_acilis.addOnClone(bagc, &KayanYaziBanner::BannerREsimAlAlt,
+                        std::bind_front(&KayanYaziBanner::AltBannerGoster, b));
+    m_acilis.addOnClone(bagc, &AcilisReklami::AcilisReklamAdetAl,
+                        std::bind_front(&AcilisReklami::adetGeldi, m_acilisReklami));
+    // The counts go with a copy of the session as it is when their loader starts.
+    const WorkTabs& tabs = *sPageControl1;
+    const Balonlar balonlar(
+        {tabs.ssepet, tabs.syeniler, tabs.skampanyali, tabs.sTabSheetduyuru, tabs.sTabbakiyeler});
+    m_acilis.add([this] { return std::make_pair(bagc.Clone(), sbilgi); },
+                 [](auto& g) { return Balonlar::BalonYaz(*g.first, g.second); },
+                 [balonlar](const auto& satirlar) { balonlar.yaz(satirlar); });
+}
+
 bool TForm1::FormCreate()
 {
-    _acilisadet = 0;
     // The application's name is the title of its plain message boxes.
     QApplication::setApplicationName(QStringLiteral("Oto Korvel B2B"));
     setWindowTitle(QStringLiteral("Oto Korvel B2B Programı"));
@@ -173,8 +247,13 @@ bool TForm1::FormCreate()
     Panel1->setWebSiteAddress(AppConfig::webBase());
     if (!GirisYap())
         return false;
-    m_acilis.start({});
+    acilisBaslat();
     return true;
+}
+
+void TForm1::acilisBaslat()
+{
+    m_acilis.start([this] { m_acilisReklami->AcilisReklamGoster(); });
 }
 
 bool TForm1::GirisYap()
@@ -246,7 +325,6 @@ void TForm1::bekleyenleriGizle()
 {
     // One line each, to go when the item's window is built and the item connected.
     Panel2->setCustomerChoiceVisible(false); // "Başka Cari Seç": customer selection
-    Panel1->setReportsVisible(false);        // "Raporlar": reports
 }
 
 void TForm1::AnaBilgiAl()
@@ -283,10 +361,28 @@ void TForm1::G1Click()
     close();
 }
 
+void TForm1::M1Click()
+{
+    Tmailform mailform(this, bagc);
+    mailform.exec();
+}
+
+void TForm1::KullaniciKayitAc()
+{
+    Tkullanicikayit kullanicikayit(this, bagc, sbilgi);
+    kullanicikayit.exec();
+}
+
 void TForm1::WebSitesi1Click()
 {
     Shell::open(AppConfig::webBase());
     Panel2->focusSearch();
+}
+
+void TForm1::R1Click()
+{
+    Traporform raporlar(this, bagc.Clone(), sbilgi);
+    raporlar.exec();
 }
 
 void TForm1::StokKolonAyarla()

@@ -6,11 +6,14 @@
 
 #include <QMainWindow>
 
+class AcilisReklami;
 class CartTab;
+class DocumentOpener;
 class HeaderPanel;
 class LegendPanel;
 class SearchBar;
 class SepeteEkleme;
+class StatementTab;
 class StokArama;
 class TickerPanel;
 class UrunSekmesi;
@@ -62,17 +65,24 @@ public:
     void FormCloseQuery();
     /// "Çıkış": asks the window to close.
     void G1Click();
+    /// "Mail Gönder": the mail window, modal.
+    void M1Click();
+    /// "Şifre Değiştirme İsteği": the password request dialog, modal.
+    void KullaniciKayitAc();
     /// The web site item: opens the wholesaler's site in the browser.
     void WebSitesi1Click();
+    /// "Raporlar": the reports window on a connection of its own, modal.
+    void R1Click();
     /// The stock grid's layout for the window's width.
     void StokKolonAyarla();
 
     /// The loaders of the start-up batch, in their order.
     StartupBatch& acilisGorevleri() { return m_acilis; }
+    /// Starts the start-up batch; the opening advertisement follows once it has ended.
+    void acilisBaslat();
 
     remote::RemoteConnection bagc;
     TSonucBilgisi sbilgi;
-    int _acilisadet = 0;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,6 +96,11 @@ private:
     void katalogBagla();
     /// The cart tab with the order sending and the overdue warning.
     void siparisBagla();
+    /// The account statement tab and the invoice and collection windows it opens.
+    void belgeBagla();
+    /// The announcements, the payment tab, and the notices' loaders of the start-up batch.
+    void bildirimBagla();
+    void bildirimYukleyicileri();
     void saticiGorunumu();
     void bayiGorunumu();
     void kisaGorunum();
@@ -108,16 +123,21 @@ private:
     ui::DataGrid* cxGrid2;
     ui::DataGrid* cxGrid6;
     ui::DataGrid* cxkampanyali;
+    ui::DataGrid* cxGrid5;
 
     remote::ClientDataSet* stok;
     remote::ClientDataSet* sepet;
     remote::ClientDataSet* YENILER;
     remote::ClientDataSet* kampstok;
+    remote::ClientDataSet* EKSTRE;
 
     StokArama* m_stokArama = nullptr;
     UrunSekmesi* m_yeniler = nullptr;
     UrunSekmesi* m_kampanyali = nullptr;
     SepeteEkleme* m_sepeteEkleme = nullptr;
     CartTab* m_sepet = nullptr;
+    StatementTab* m_ekstre = nullptr;
+    DocumentOpener* m_belgeler = nullptr;
+    AcilisReklami* m_acilisReklami = nullptr;
     StartupBatch m_acilis;
 };

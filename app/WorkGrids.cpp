@@ -233,6 +233,35 @@ QList<GridColumn> campaignColumns()
     return c;
 }
 
+QList<GridColumn> statementColumns()
+{
+    // Field, caption (none: hidden and never offered), width in pixels, alignment.
+    const struct
+    {
+        const char* field;
+        const char* caption;
+        int width;
+        Qt::Alignment alignment;
+    } shown[] = {
+        {"TARIH", "Tarih", 100, Qt::AlignLeft},    {"TURADI", "Tür Adı", 244, Qt::AlignLeft},
+        {"EVRAK", "Evrak No", 180, Qt::AlignLeft}, {"BORC", "Borç", 130, Qt::AlignRight},
+        {"ALACAK", "Alacak", 130, Qt::AlignRight}, {"KUR", "Kur", 57, Qt::AlignLeft},
+        {"BAKIYE", "Bakiye", 130, Qt::AlignRight}, {"D", "", 51, Qt::AlignHCenter},
+        {"IDNO", nullptr, 84, Qt::AlignLeft},      {"ACIKLAMA", "Açıklama", 404, Qt::AlignLeft}};
+    QList<GridColumn> c{bare(QStringLiteral("CARINO"), 0)};
+    c.front().width = 84;
+    for (const auto& s : shown) {
+        GridColumn column =
+            s.caption ? col(QString::fromLatin1(s.field), QString::fromUtf8(s.caption), 0, true)
+                      : bare(QString::fromLatin1(s.field), 0);
+        column.width = s.width;
+        column.alignment = s.alignment | Qt::AlignVCenter;
+        column.wordWrap = false;
+        c << column;
+    }
+    return c;
+}
+
 /// A work grid of the main window: read-only, whole rows, header filters, incremental
 /// search, quick column customization, no grouping, the shared styles and icons.
 DataGrid* workGrid(const QString& name, QList<GridColumn> columns, bool whiteOdd, int rowHeight,
@@ -288,6 +317,16 @@ DataGrid* WorkGrids::kampanyali(QWidget* parent)
     DataGrid* grid = workGrid(QStringLiteral("cxkampanyali"), campaignColumns(), true, 40,
                               pixelFont(QStringLiteral("Arial"), 11), parent);
     grid->setFooterSummaries({{QStringLiteral("OEM1"), SummaryKind::Count}});
+    return grid;
+}
+
+DataGrid* WorkGrids::ekstre(QWidget* parent)
+{
+    DataGrid* grid = workGrid(QStringLiteral("cxGrid5"), statementColumns(), false, 40,
+                              pixelFont(QStringLiteral("Tahoma"), 15), parent);
+    grid->setSortingAllowed(false);
+    grid->setFooterSummaries({{QStringLiteral("BORC"), SummaryKind::Sum},
+                              {QStringLiteral("ALACAK"), SummaryKind::Sum}});
     return grid;
 }
 

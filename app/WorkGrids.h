@@ -27,6 +27,9 @@ public:
     static ui::DataGrid* yeniler(QWidget* parent);
     /// The campaign grid `cxkampanyali`.
     static ui::DataGrid* kampanyali(QWidget* parent);
+    /// The account statement grid `cxGrid5`: fixed widths, never sorted by a header click
+    /// (the running balance reads top-down), sums of debit and credit in the footer.
+    static ui::DataGrid* ekstre(QWidget* parent);
 
     /// The stock grid's layout for a wide window (four price columns, 60-pixel rows) or a
     /// narrow one (the price summary, 100-pixel rows), with weighted widths.

@@ -56,9 +56,7 @@ std::optional<DataTable> UrunSekmesi::KampanyalilariGetir(RemoteConnection& bagl
 void UrunSekmesi::basladi()
 {
     emit mesgul(true);
-    m_sayfa.grid->setEnabled(false);
-    m_sayfa.grid->detachDataSet();
-    m_sayfa.grid->beginUpdate();
+    m_sayfa.grid->setFetching(true);
 }
 
 void UrunSekmesi::tamam(std::optional<DataTable> tablo)
@@ -76,9 +74,7 @@ void UrunSekmesi::tamam(std::optional<DataTable> tablo)
 
 void UrunSekmesi::bitti()
 {
-    m_sayfa.grid->attachDataSet();
-    m_sayfa.grid->endUpdate();
-    m_sayfa.grid->setEnabled(true);
+    m_sayfa.grid->setFetching(false);
     emit mesgul(false);
 }
 

@@ -115,6 +115,12 @@ void DataGrid::connectParts()
     connect(m_view, &GridTableView::groupExpandRequested, this,
             [this](int row, bool expand) { setGroupExpanded(m_proxy->groupOf(row), expand); });
     connect(m_view, &QAbstractItemView::doubleClicked, this, &DataGrid::onDoubleClicked);
+    // Fitted to the view's own new width: when a hidden grid is shown, the grid hears of its
+    // size before the view inside it has been laid out.
+    connect(m_view, &GridTableView::resized, this, [this] {
+        if (m_autoWidth)
+            fitToWidth();
+    });
     connect(m_view, &QWidget::customContextMenuRequested, this, &DataGrid::onContextMenu);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &DataGrid::onCurrentChanged);
@@ -276,6 +282,19 @@ void DataGrid::endUpdate()
     updateSpans();
     refreshFooter();
     m_view->viewport()->update();
+}
+
+void DataGrid::setFetching(bool fetching)
+{
+    if (fetching) {
+        setEnabled(false);
+        detachDataSet();
+        beginUpdate();
+    } else {
+        attachDataSet();
+        endUpdate();
+        setEnabled(true);
+    }
 }
 
 // --- look ---------------------------------------------------------------------------------
@@ -869,8 +888,6 @@ void DataGrid::fitToWidth()
 void DataGrid::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_autoWidth)
-        fitToWidth();
     emit resized();
 }
 

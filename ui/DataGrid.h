@@ -72,6 +72,9 @@ public:
     /// Updates between the two calls are not painted; nesting is allowed.
     void beginUpdate();
     void endUpdate();
+    /// While a background fetch fills the data set (true): disabled, detached and not
+    /// painted; afterwards (false) attached, painted and enabled again.
+    void setFetching(bool fetching);
 
     // Look.
     void setStyles(const GridStyleSet& styles);

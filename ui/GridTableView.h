@@ -26,10 +26,13 @@ signals:
     void groupToggleRequested(int row);
     /// Right/+ (expand) or Left/- (collapse) on a group row.
     void groupExpandRequested(int row, bool expand);
+    /// The view has been resized and its viewport laid out anew.
+    void resized();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool isGroupHeader(const QModelIndex& index) const;

@@ -84,7 +84,8 @@ void Ticker::rebuild()
         pictures << render(i);
         width += pictures.back().width() + (i > 0 ? m_itemSpacing : 0);
     }
-    if (width == 0) {
+    // A ticker without height (hidden in a collapsed panel) has nothing to draw into.
+    if (width == 0 || height() <= 0) {
         m_strip = QImage();
         update();
         return;

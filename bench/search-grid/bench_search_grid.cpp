@@ -8,13 +8,12 @@
 // Run under a display (Xvfb) or with QT_QPA_PLATFORM=offscreen.
 #include "ClientDataSet.h"
 #include "DataGrid.h"
+#include "MainWindowBench.h"
 #include "OtoKorvelB2B.h"
 #include "StokArama.h"
 #include "TForm1.h"
-#include "TServerMethods1Client.h"
 #include "VisualStyle.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,7 +21,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 
 using namespace remote;
 using namespace ui;
@@ -39,13 +37,6 @@ struct Options
     int repeat = 5;
     QString text;
 };
-
-long peakKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 Options parse(QStringList args)
 {
@@ -71,25 +62,6 @@ Options parse(QStringList args)
     return o;
 }
 
-/// The window as the login leaves it for the workstation's user.
-bool login(TForm1& w, const Options& o)
-{
-    w.bagc.HostName = o.host;
-    w.bagc.Port = o.port;
-    w.bagc.Auth = {o.workstation, o.user, o.password};
-    w.bagc.Open();
-    {
-        TServerMethods1Client proxy(w.bagc);
-        w.sbilgi.Kopyala(*proxy.BuyukGetir(o.workstation));
-    }
-    w.bagc.Close();
-    w.sbilgi.SetDisip(QStringLiteral("127.0.0.1"));
-    w.KullaniciTipineGoreAyarla();
-    w.resize(1350, 700);
-    w.show();
-    return w.sbilgi.Varmi();
-}
-
 struct Measurement
 {
     double toGrid = 0;   // Enter → list painted, ms
@@ -108,25 +80,15 @@ Measurement searchOnce(TForm1& w, const QString& text)
                              loop.quit();
                      });
 
-    QElapsedTimer clock;
-    qint64 lastTick = 0;
-    qint64 maxStall = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        maxStall = std::max(maxStall, now - lastTick);
-        lastTick = now;
-    });
-    ticker.start(5);
-
+    mainwindowbench::StallMeter meter;
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    clock.start();
+    meter.start();
     QCoreApplication::sendEvent(box, &enter);
     loop.exec();
     w.findChild<DataGrid*>(QStringLiteral("cxGrid1"))->view()->viewport()->repaint();
     Measurement m;
-    m.toGrid = clock.nsecsElapsed() / 1e6;
-    m.maxStall = std::max<qint64>(maxStall, clock.elapsed() - lastTick);
+    m.toGrid = meter.elapsedMs();
+    m.maxStall = meter.longestStallMs();
     m.rows = w.findChild<ClientDataSet*>(QStringLiteral("stok"))->RecordCount();
     // Let the window settle before the next round.
     QTimer::singleShot(200, &loop, &QEventLoop::quit);
@@ -148,12 +110,12 @@ int main(int argc, char** argv)
     }
     VisualStyle::apply(QStringLiteral("Zircon"));
     TForm1 w;
-    if (!login(w, o)) {
+    if (!mainwindowbench::login(w, o.host, o.port, {o.workstation, o.user, o.password})) {
         std::fprintf(stderr, "workstation %s unknown to the server\n", qPrintable(o.workstation));
         return 2;
     }
     QCoreApplication::processEvents();
-    const long baseKb = peakKilobytes();
+    const long baseKb = mainwindowbench::peakKilobytes();
     std::vector<double> times;
     for (int i = 0; i < o.repeat; ++i) {
         const Measurement m = searchOnce(w, o.text);
@@ -163,6 +125,6 @@ int main(int argc, char** argv)
     }
     std::sort(times.begin(), times.end());
     std::printf("median Enter to grid: %.0f ms; peak memory %ld MB (%ld MB before searching)\n",
-                times[times.size() / 2], peakKilobytes() / 1024, baseKb / 1024);
+                times[times.size() / 2], mainwindowbench::peakKilobytes() / 1024, baseKb / 1024);
     return 0;
 }

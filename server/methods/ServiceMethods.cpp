@@ -4,6 +4,7 @@
 #include "AccountLookup.h"
 #include "CallArgs.h"
 #include "CallLog.h"
+#include "CommaText.h"
 #include "Database.h"
 #include "JsonRecordWriter.h"
 #include "RateLimiter.h"
@@ -186,9 +187,10 @@ WireCodec::Result ServiceMethods::MailGonserCari(MethodContext& ctx, const CallA
     return queueMail(ctx, a, QString());
 }
 
+// The message comes as comma text; the mail carries its lines.
 WireCodec::Result ServiceMethods::MailGonserCariNormal(MethodContext& ctx, const CallArgs& a)
 {
-    return queueMail(ctx, a, a.text(16));
+    return queueMail(ctx, a, CommaText::split(a.text(16)).join(u'\n'));
 }
 
 } // namespace server::methods

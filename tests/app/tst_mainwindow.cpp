@@ -12,6 +12,7 @@
 #include "StartupBatch.h"
 #include "TForm1.h"
 #include "TabSheet.h"
+#include "Tacilisreklam.h"
 #include "TaskPool.h"
 #include "Tgirisform.h"
 #include "Ticker.h"
@@ -133,11 +134,10 @@ void TestMainWindow::partsOfTheWindow()
     const QMenu* menu = part<QMenu>(w, "Genelmenu");
     QCOMPARE(menuTexts(menu), QStringList({"Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", "",
                                            "-", "Çıkış", "-", "Raporlar"}));
-    // "Raporlar" until the user type offers it; the others until their windows exist.
-    for (const char* hidden : {"M1", "N4", "R1"})
-        QVERIFY2(!part<QAction>(*menu, hidden)->isVisible(), hidden);
-    QVERIFY(part<QAction>(*menu, "WebSitesi1")->isVisible());
-    QVERIFY(part<QAction>(*menu, "G1")->isVisible());
+    // "Raporlar" until the user type offers it.
+    QVERIFY(!part<QAction>(*menu, "R1")->isVisible());
+    for (const char* shown : {"M1", "N4", "WebSitesi1", "G1"})
+        QVERIFY2(part<QAction>(*menu, shown)->isVisible(), shown);
     QStringList legend;
     for (const QLabel* label : part<QWidget>(w, "Panel3")->findChildren<QLabel*>()) {
         if (!label->text().isEmpty())
@@ -188,9 +188,9 @@ void TestMainWindow::userTypes()
     w.sbilgi.SetMusteriTipi(type);
     w.KullaniciTipineGoreAyarla();
 
-    // "Başka Cari Seç" and "Raporlar" stay hidden until their windows exist.
+    // "Başka Cari Seç" stays hidden until its window exists; "Raporlar" is the salesmen's.
     QVERIFY(!part<QWidget>(w, "musteritus")->isVisibleTo(&w));
-    QVERIFY(!part<QAction>(w, "R1")->isVisible());
+    QCOMPARE(part<QAction>(w, "R1")->isVisible(), salesman);
     QCOMPARE(m.sPageControl1->isTabVisible(m.sPageControl1->indexOf(m.sPageControl1->skampanyali)),
              campaign);
     for (const QString& column : SalesmanColumns)
@@ -435,7 +435,14 @@ void TestMainWindow::loginLandsInTheAdaptedWindow()
     LoginFixture f;
     QVERIFY2(f.server.started(), qPrintable(f.server.error()));
     QVERIFY(f.bindTo(QStringLiteral("USTA")));
-    ModalWatcher watcher([](QWidget* modal) {
+    bool reklam = false;
+    ModalWatcher watcher([&reklam](QWidget* modal) {
+        // The opening advertisement follows the start-up batch.
+        if (auto* acilis = qobject_cast<Tacilisreklam*>(modal)) {
+            reklam = true;
+            acilis->Button1xxxClick();
+            return;
+        }
         auto* login = qobject_cast<Tgirisform*>(modal);
         if (!login || login->girisSuruyor())
             return;
@@ -467,6 +474,7 @@ void TestMainWindow::loginLandsInTheAdaptedWindow()
     QCOMPARE(part<QLabel>(w, "saticilbl")->text(), w.sbilgi.SaticiAdi() +
                                                        " Telefonu: " + w.sbilgi.SaticiTelefon() +
                                                        " email: " + w.sbilgi.SaticiMail());
+    QTRY_VERIFY_WITH_TIMEOUT(reklam, 20000);
 }
 
 void TestMainWindow::cancelledLoginEndsTheProgram()

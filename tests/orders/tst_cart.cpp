@@ -2,15 +2,16 @@
 #include "AnimatedPicture.h"
 #include "CartHelpers.h"
 #include "CartTab.h"
+#include "ChosenFile.h"
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "DisplayFormat.h"
+#include "GridClicks.h"
 #include "GridProxy.h"
 #include "MainWindowFixture.h"
 #include "MainWindowParts.h"
 #include "ModalWatcher.h"
 #include "OtoKorvelB2B.h"
-#include "SaveFileChooser.h"
 #include "SearchBar.h"
 #include "TForm1.h"
 #include "TServerMethods1Client.h"
@@ -23,9 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTableView>
 #include <QThread>
 #include <QtTest>
@@ -76,34 +74,9 @@ double markedSum(const DataTable& table, const QString& name)
     return sum;
 }
 
-/// Runs statements on the server's database, beside the running server.
-QList<QVariantList> onDatabase(MainWindowFixture& s, const QString& sql,
-                               const QVariantList& binds = {})
-{
-    QList<QVariantList> rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "cart-test");
-        db.setDatabaseName(s.server.databasePath());
-        db.open();
-        QSqlQuery q(db);
-        q.prepare(sql);
-        for (const QVariant& b : binds)
-            q.addBindValue(b);
-        q.exec();
-        while (q.next()) {
-            QVariantList row;
-            for (int i = 0; i < q.record().count(); ++i)
-                row << q.value(i);
-            rows << row;
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("cart-test"));
-    return rows;
-}
-
 void setServerMark(MainWindowFixture& s, int sirano, int sec)
 {
-    onDatabase(s, QStringLiteral("UPDATE SEPET SET SEC = ? WHERE SIRANO = ?"), {sec, sirano});
+    s.server.sql(QStringLiteral("UPDATE SEPET SET SEC = ? WHERE SIRANO = ?"), {sec, sirano});
 }
 
 /// Puts one more item into the account's cart (marked, as the server adds lines).
@@ -119,28 +92,6 @@ void addLine(MainWindowFixture& s, int stokno)
 int rowWithSirano(ClientDataSet& sepet, int sirano)
 {
     return intsOf(sepet.Data(), QStringLiteral("SIRANO")).indexOf(sirano);
-}
-
-QPoint cellCentre(DataGrid& grid, int sourceRow, const QString& key)
-{
-    QTableView* view = grid.view();
-    const QModelIndex index =
-        view->model()->index(grid.proxy()->rowOfSource(sourceRow), grid.columnIndex(key));
-    view->scrollTo(index);
-    return view->visualRect(index).center();
-}
-
-void clickCell(DataGrid& grid, int sourceRow, const QString& key)
-{
-    QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {},
-                      cellCentre(grid, sourceRow, key));
-}
-
-void doubleClickCell(DataGrid& grid, int sourceRow, const QString& key)
-{
-    clickCell(grid, sourceRow, key);
-    QTest::mouseDClick(grid.view()->viewport(), Qt::LeftButton, {},
-                       cellCentre(grid, sourceRow, key));
 }
 
 bool hasEntry(const ScriptedPresenter& p, const Entry& e)
@@ -162,23 +113,6 @@ Entry question(const QString& text)
 {
     return {Shown::Dialog, text, 3, 0b11, 1};
 }
-
-/// Answers the save dialog with a fixed path.
-class ChosenFile : public SaveFileChooser
-{
-public:
-    explicit ChosenFile(QString path) : m_path(std::move(path)) { install(this); }
-    ~ChosenFile() override { install(nullptr); }
-    QString chooseSaveFile(QWidget*, const QString& filter, const QString&) override
-    {
-        askedFilter = filter;
-        return m_path;
-    }
-    QString askedFilter;
-
-private:
-    QString m_path;
-};
 
 } // namespace
 
@@ -488,7 +422,7 @@ void TestCart::deleteLine()
     // The deleted line was the marked one.
     QCOMPARE(totalTexts(w), QStringList(5, QStringLiteral("0,00")));
     const auto log =
-        onDatabase(s, "SELECT ACIKLAMA FROM SEPET_SILINEN WHERE SEPETSIRANO = ?", {line});
+        s.server.sql("SELECT ACIKLAMA FROM SEPET_SILINEN WHERE SEPETSIRANO = ?", {line});
     QCOMPARE(log.size(), 1);
     QCOMPARE(log[0][0].toString(), note);
 }

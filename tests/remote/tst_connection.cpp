@@ -8,21 +8,12 @@
 #include "TServerMethods1Client.h"
 #include "TestServer.h"
 
-#include <QTcpServer>
 #include <QtTest>
 
 using namespace platform;
 using namespace remote;
 
 namespace {
-
-/// A loopback port on which nothing listens.
-QString deadPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return QString::number(probe.serverPort());
-}
 
 /// Points the connection at the server, logged in as the demo dealer.
 void pointAt(RemoteConnection& connection, const TestServer& server)
@@ -105,7 +96,7 @@ private slots:
         ScriptedPresenter presenter;
         RemoteConnection c;
         c.HostName = QStringLiteral("127.0.0.1");
-        c.Port = deadPort();
+        c.Port = TestServer::deadPort();
         QVERIFY(!BaglantiKontrol(c, report));
         QVERIFY(!c.Connected());
         QCOMPARE(presenter.count(ScriptedPresenter::Shown::Message), 11);
@@ -129,7 +120,7 @@ private slots:
             [&](const ScriptedPresenter::Entry&) { shownOn = QThread::currentThread(); });
         bool result = true;
         bool done = false;
-        const QString port = deadPort();
+        const QString port = TestServer::deadPort();
         Async([&] {
             RemoteConnection c;
             c.HostName = QStringLiteral("127.0.0.1");

@@ -2,6 +2,10 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTcpServer>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -10,6 +14,13 @@
 QString TestServer::binary()
 {
     return qEnvironmentVariable("OTOKORVEL_SERVER_BIN", QStringLiteral("otokorvel-server"));
+}
+
+QString TestServer::deadPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return QString::number(probe.serverPort());
 }
 
 TestServer::TestServer(const QStringList& extraArgs, int descriptorLimit)
@@ -76,4 +87,28 @@ int TestServer::runTool(const QStringList& args)
     tool.start(binary(), QStringList{QStringLiteral("--db"), databasePath()} + args);
     tool.waitForFinished(60000);
     return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+}
+
+QList<QVariantList> TestServer::sql(const QString& statement, const QVariantList& binds) const
+{
+    const QString name = QStringLiteral("testserver-sql");
+    QList<QVariantList> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(databasePath());
+        db.open();
+        QSqlQuery q(db);
+        q.prepare(statement);
+        for (const QVariant& b : binds)
+            q.addBindValue(b);
+        q.exec();
+        while (q.next()) {
+            QVariantList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << q.value(i);
+            rows << row;
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
 }

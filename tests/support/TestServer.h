@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
 
 /// A real application server process on free loopback ports with a temporary database,
 /// for end-to-end tests. The server binary comes from the OTOKORVEL_SERVER_BIN environment
@@ -26,7 +27,12 @@ public:
     /// Runs the server program once with `args` on the same database (e.g. bind-workstation);
     /// returns its exit code.
     int runTool(const QStringList& args);
+    /// Runs a statement on the database beside the running server (which reads it afresh on
+    /// every call); the rows it returns.
+    QList<QVariantList> sql(const QString& statement, const QVariantList& binds = {}) const;
     static QString binary();
+    /// A loopback port on which nothing listens.
+    static QString deadPort();
 
 private:
     QTemporaryDir m_dir;

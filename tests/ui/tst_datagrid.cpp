@@ -273,6 +273,28 @@ private slots:
                  m_grid->view()->horizontalHeader()->sectionSize(3)); // untouched
     }
 
+    void autoWidthFillsTheViewOnceShown()
+    {
+        // Sized while hidden, as a dialog sizes its grid before it is shown.
+        DataGrid grid;
+        grid.setColumns(stockColumns());
+        grid.setDataSet(m_ds.get());
+        grid.setAutoWidth(true);
+        grid.bestFit();
+        const int adi = grid.columnWidth("ADI");
+        const int fiyat = grid.columnWidth("FIYAT");
+        grid.resize(900, 300);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        int total = 0;
+        for (int c : grid.visibleColumns())
+            total += grid.view()->horizontalHeader()->sectionSize(c);
+        QCOMPARE(total, grid.view()->viewport()->width());
+        // In proportion to the fitted widths.
+        QVERIFY(qAbs(double(grid.columnWidth("ADI")) / grid.columnWidth("FIYAT") -
+                     double(adi) / fiyat) < 0.1);
+    }
+
     void bestFitWhenWeightsAddUpToZero_data()
     {
         QTest::addColumn<bool>("zeroWeights");

@@ -1,8 +1,8 @@
 // Excel export read back with python3-openpyxl: values and their types, hidden columns,
 // filters, grouped rows with group footers, the footer, and the save dialog seam.
+#include "ChosenFile.h"
 #include "DataGrid.h"
 #include "GridExcelExport.h"
-#include "SaveFileChooser.h"
 #include "ScriptedPresenter.h"
 #include "TestTables.h"
 
@@ -36,25 +36,6 @@ for row in sheet.iter_rows():
     rows.append(cells)
 print(json.dumps({"rows": rows, "frozen": sheet.freeze_panes}))
 )";
-
-/// Answers the save dialog with a fixed path and remembers what it was asked.
-class ChosenFile : public SaveFileChooser
-{
-public:
-    explicit ChosenFile(QString path) : m_path(std::move(path)) { install(this); }
-    ~ChosenFile() override { install(nullptr); }
-    QString chooseSaveFile(QWidget*, const QString& filter, const QString& suffix) override
-    {
-        askedFilter = filter;
-        askedSuffix = suffix;
-        return m_path;
-    }
-    QString askedFilter;
-    QString askedSuffix;
-
-private:
-    QString m_path;
-};
 
 } // namespace
 

@@ -184,6 +184,7 @@ QWidget* GalleryWindow::headerBar()
 {
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("Panel1"));
+    bar->setProperty("header", true);
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setFixedHeight(100);
     auto* labels = new QGridLayout;

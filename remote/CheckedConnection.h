@@ -3,6 +3,8 @@
 #include "BaglantiKontrol.h"
 #include "RemoteConnection.h"
 
+namespace remote {
+
 /// One call path on a connection: the connection check runs on entry, and the connection is
 /// closed again when the path ends, however it ends (a raised error included), so no
 /// connection stays open between calls and a worker's socket dies on the worker.
@@ -10,7 +12,7 @@ class CheckedConnection
 {
 public:
     /// `report` chooses the reporting form of the check.
-    CheckedConnection(remote::RemoteConnection& connection, bool report)
+    CheckedConnection(RemoteConnection& connection, bool report)
         : m_connection(connection), m_open(BaglantiKontrol(connection, report))
     {
     }
@@ -22,6 +24,8 @@ public:
     bool isOpen() const { return m_open; }
 
 private:
-    remote::RemoteConnection& m_connection;
+    RemoteConnection& m_connection;
     bool m_open;
 };
+
+} // namespace remote
