@@ -50,9 +50,15 @@ void refuseLineBreaks(const CallArgs& a, int count)
     }
 }
 
+// The form field that holds a password.
+constexpr int PasswordField = 11;
+
 /// Stores a request mail of the user's workstation in the outbox, addressed to the
-/// account's salesman (or the order desk), and logs it.
-WireCodec::Result queueMail(MethodContext& ctx, const CallArgs& a, const QString& message)
+/// account's salesman (or the order desk), and logs it. Only a password-change request
+/// carries the password field: it holds the password asked for; any other mail leaves it
+/// empty, so that no mail gives a password away.
+WireCodec::Result queueMail(MethodContext& ctx, const CallArgs& a, const QString& message,
+                            bool withPassword)
 {
     const Principal& user = Access::user(ctx);
     refuseLineBreaks(a, 16);
@@ -65,8 +71,10 @@ WireCodec::Result queueMail(MethodContext& ctx, const CallArgs& a, const QString
     if (s.next() && !s.toString(u"SATICIMAIL").isEmpty())
         to = s.toString(u"SATICIMAIL");
     QString body;
-    for (int i = 0; i < 14; ++i)
-        body += QStringLiteral("%1: %2\n").arg(QString::fromUtf8(mailFields[i]), a.text(i + 2));
+    for (int i = 0; i < 14; ++i) {
+        const QString value = i == PasswordField && !withPassword ? QString() : a.text(i + 2);
+        body += QStringLiteral("%1: %2\n").arg(QString::fromUtf8(mailFields[i]), value);
+    }
     body += QStringLiteral("Bilgisayar ID: %1\n").arg(idsi);
     if (!message.isEmpty())
         body += QStringLiteral("\n") + message + u'\n';
@@ -184,13 +192,13 @@ WireCodec::Result ServiceMethods::MobilCariBilgisiGetir(MethodContext& ctx, cons
 
 WireCodec::Result ServiceMethods::MailGonserCari(MethodContext& ctx, const CallArgs& a)
 {
-    return queueMail(ctx, a, QString());
+    return queueMail(ctx, a, QString(), true);
 }
 
-// The message comes as comma text; the mail carries its lines.
+// The message comes as comma text; the mail carries its lines, and no password.
 WireCodec::Result ServiceMethods::MailGonserCariNormal(MethodContext& ctx, const CallArgs& a)
 {
-    return queueMail(ctx, a, CommaText::split(a.text(16)).join(u'\n'));
+    return queueMail(ctx, a, CommaText::split(a.text(16)).join(u'\n'), false);
 }
 
 } // namespace server::methods

@@ -161,9 +161,10 @@ private slots:
     {
         ServerFixture f({"--seed-stock", "50"});
         QVERIFY2(f.started(), qPrintable(f.error()));
-        DatabaseProbe db(f.server().databasePath());
         const int port = f.server().httpPort();
-        const auto outbox = [&db] { return db.value("SELECT COUNT(*) FROM POSTA").toInt(); };
+        const auto outbox = [&f] {
+            return DatabaseProbe::value(f.server(), "SELECT COUNT(*) FROM POSTA").toInt();
+        };
         const int before = outbox();
         QCOMPARE(WebReply::postForm(port, "firmaadi=" + QByteArray(9 * 1024, 'x')).status, 413);
         QCOMPARE(WebReply::postForm(port, "firmaadi=A%0D%0ABcc:%20x@example.com&id=1").status,
@@ -219,9 +220,11 @@ private slots:
         ServerFixture f({"--seed-stock", "50"});
         QVERIFY2(f.started(), qPrintable(f.error()));
         f.as(Dealer);
-        DatabaseProbe db(f.server().databasePath());
-        QVERIFY(db.exec("DROP TABLE DUYURU"));
-        QVERIFY(db.exec("DROP TABLE RESIM"));
+        f.server().sql("DROP TABLE DUYURU");
+        f.server().sql("DROP TABLE RESIM");
+        const QString tables =
+            "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('DUYURU', 'RESIM')";
+        QCOMPARE(DatabaseProbe::value(f.server(), tables).toInt(), 0);
         static const QRegularExpression numbered(
             QStringLiteral("^Sunucuda bir hata oluştu \\(hata no (\\d+)\\)$"));
         try {

@@ -1,6 +1,7 @@
 #include "DayNumber.h"
 #include "JsonRecordReader.h"
 #include "MethodTable.h"
+#include "Params.h"
 #include "RemoteError.h"
 #include "RoundingCases.h"
 #include "ServerFixture.h"
@@ -14,24 +15,12 @@
 #include <cmath>
 
 using namespace remote;
+using namespace Params;
 
 using F = ServerFixture;
 using server::methods::MethodTable;
 
 namespace {
-
-WireValue i32(int v)
-{
-    return WireValue::int32(v);
-}
-WireValue dbl(double v)
-{
-    return WireValue::real(v);
-}
-WireValue str(const QString& v)
-{
-    return WireValue::string(v);
-}
 
 double cascade(double amount, std::initializer_list<double> rates)
 {
@@ -643,6 +632,17 @@ private slots:
         mail[1] = str("Konu");
         QCOMPARE(f->result("MailGonserCariNormal", mail).toInt32(), 1);
         QVERIFY(f->server().log().contains("mail queued to mehmet.yilmaz@otokorvel.com.tr"));
+        // The password asked for goes with the password request only.
+        const auto body = [this](const char* subject) {
+            return f->server()
+                .sql(QStringLiteral("SELECT GOVDE FROM POSTA WHERE KONU = ?"),
+                     {QString::fromUtf8(subject)})
+                .value(0)
+                .value(0)
+                .toString();
+        };
+        QVERIFY(body("Şifre Değiştirme İsteği").contains("\nŞifre: alan 11\n"));
+        QVERIFY2(body("Konu").contains("\nŞifre: \n"), qPrintable(body("Konu")));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "DayNumber.h"
 #include "DemoUsers.h"
 #include "JsonRecordReader.h"
+#include "Params.h"
 #include "RemoteConnection.h"
 #include "RemoteError.h"
 #include "ServerFixture.h"
@@ -13,6 +14,7 @@
 #include <QtTest>
 
 using namespace remote;
+using namespace Params;
 
 using F = ServerFixture;
 using Inputs = std::vector<WireValue>;
@@ -24,19 +26,6 @@ namespace {
 // An account of salesman 3 with a cart, orders, open balances, invoices and a card payment:
 // neither the demo dealer's nor the demo salesman's.
 constexpr int Other = 1205;
-
-WireValue i32(int v)
-{
-    return WireValue::int32(v);
-}
-WireValue dbl(double v)
-{
-    return WireValue::real(v);
-}
-WireValue str(const QString& v)
-{
-    return WireValue::string(v);
-}
 
 /// A session record holding nothing but `fields`, as a forger writes it.
 WireValue forged(const char* fields)
@@ -96,12 +85,12 @@ class tst_ServerTrust : public QObject
 
 private:
     std::unique_ptr<ServerFixture> f;
-    std::unique_ptr<DatabaseProbe> db;
     // Documents of account Other.
     int cartLine = 0, order = 0, invoice = 0, collection = 0, payment = 0;
     int balanceLine = 0, balanceMove = 0, balanceStock = 0;
 
-    int number(const QString& sql) { return db->value(sql.arg(Other)).toInt(); }
+    QVariant value(const QString& sql) { return DatabaseProbe::value(f->server(), sql); }
+    int number(const QString& sql) { return value(sql.arg(Other)).toInt(); }
 
     Inputs cartArgs(const WireValue& record, int carino, int stokno, int line)
     {
@@ -132,7 +121,6 @@ private slots:
     {
         f = std::make_unique<ServerFixture>();
         QVERIFY2(f->started(), qPrintable(f->error()));
-        db = std::make_unique<DatabaseProbe>(f->server().databasePath());
         cartLine = number("SELECT MIN(SIRANO) FROM SEPET WHERE CARINO = %1");
         order = number("SELECT MIN(IDNO) FROM SIPARIS WHERE CARINO = %1");
         invoice = number("SELECT MIN(IDNO) FROM FATURA WHERE CARINO = %1");
@@ -140,13 +128,13 @@ private slots:
         payment = number("SELECT MIN(SIRANO) FROM SANALPOS WHERE CARINO = %1");
         balanceLine = number("SELECT MIN(l.SIRANO) FROM SIPARIS_SATIR l JOIN SIPARIS o ON "
                              "o.IDNO = l.IDNO WHERE o.CARINO = %1 AND l.MIKTAR > l.TESLIMEDILEN");
-        balanceMove = db->value(QStringLiteral("SELECT STOKHAR_NO FROM SIPARIS_SATIR WHERE "
-                                               "SIRANO = %1")
-                                    .arg(balanceLine))
+        balanceMove = value(QStringLiteral("SELECT STOKHAR_NO FROM SIPARIS_SATIR WHERE "
+                                           "SIRANO = %1")
+                                .arg(balanceLine))
                           .toInt();
-        balanceStock = db->value(QStringLiteral("SELECT STOKNO FROM SIPARIS_SATIR WHERE "
-                                                "SIRANO = %1")
-                                     .arg(balanceLine))
+        balanceStock = value(QStringLiteral("SELECT STOKNO FROM SIPARIS_SATIR WHERE "
+                                            "SIRANO = %1")
+                                 .arg(balanceLine))
                            .toInt();
         for (int n : {cartLine, order, invoice, collection, payment, balanceLine})
             QVERIFY(n > 0);
@@ -313,7 +301,8 @@ private slots:
         QFETCH(QString, who);
         QFETCH(QString, method);
         QFETCH(Inputs, inputs);
-        const QByteArray before = db->digest(DatabaseProbe::writtenTables());
+        const QByteArray before =
+            DatabaseProbe::digest(f->server(), DatabaseProbe::writtenTables());
         f->as(credentialsOf(who));
         try {
             f->call(method, inputs);
@@ -322,7 +311,7 @@ private slots:
             QCOMPARE(e.kind(), RemoteError::Kind::Server);
             QVERIFY(!e.text().isEmpty());
         }
-        QCOMPARE(db->digest(DatabaseProbe::writtenTables()), before);
+        QCOMPARE(DatabaseProbe::digest(f->server(), DatabaseProbe::writtenTables()), before);
     }
 
     void rightsDoNotComeFromTheRecord()
@@ -444,14 +433,15 @@ private slots:
 
     void passwordsAreKeptAsHashes()
     {
-        const QString stored =
-            db->value("SELECT SIFRE FROM KULLANICI WHERE ADI = 'BAYI'").toString();
+        const QString stored = value("SELECT SIFRE FROM KULLANICI WHERE ADI = 'BAYI'").toString();
         QVERIFY(stored.startsWith("$argon2id$"));
         QVERIFY(!stored.contains("3333"));
         // A database that still holds a password in clear has it hashed at the next start.
-        QVERIFY(db->exec("UPDATE KULLANICI SET SIFRE = '4444' WHERE ADI = 'USTA'"));
+        f->server().sql("UPDATE KULLANICI SET SIFRE = '4444' WHERE ADI = 'USTA'");
+        QCOMPARE(value("SELECT SIFRE FROM KULLANICI WHERE ADI = 'USTA'").toString(),
+                 QStringLiteral("4444"));
         QCOMPARE(f->server().runTool({"bind-workstation", "NEW-PC", "USTA"}), 0);
-        QVERIFY(db->value("SELECT SIFRE FROM KULLANICI WHERE ADI = 'USTA'")
+        QVERIFY(value("SELECT SIFRE FROM KULLANICI WHERE ADI = 'USTA'")
                     .toString()
                     .startsWith("$argon2id$"));
         f->as(credentialsOf("USTA"));

@@ -96,6 +96,8 @@ QList<QVariantList> TestServer::sql(const QString& statement, const QVariantList
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(databasePath());
+        // The server may be writing; wait for it rather than fail.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=20000"));
         db.open();
         QSqlQuery q(db);
         q.prepare(statement);
