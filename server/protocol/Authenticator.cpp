@@ -75,9 +75,12 @@ void Authenticator::check(Lookup lookup, QObject* context,
     const QString stored = lookup.storedHash;
     const QString password = lookup.caller.credentials.password;
     m_checks.start([this, promise, stored, password] {
-        const bool ok = store::Passwords::verify(stored, password);
+        // Many connections of one client may queue checks of the same password before the
+        // first is done; those after it need no Argon2id.
+        const QByteArray d = digest(stored, password);
+        const bool ok = remembered(d) || store::Passwords::verify(stored, password);
         if (ok)
-            remember(digest(stored, password));
+            remember(d);
         --m_waiting;
         promise->addResult(ok);
         promise->finish();
