@@ -16,6 +16,10 @@ namespace {
 constexpr int MaxRemembered = 10000;
 // Checks waiting for the checking thread; beyond this a handshake is refused for now.
 constexpr int MaxWaiting = 32;
+// Checks one source address may ask for at once (a firm's clients behind one address after a
+// restart of the server), and then one a second.
+constexpr int ChecksPerAddress = 20;
+constexpr qint64 CheckIntervalMs = 1000;
 
 const QString userSelect = QStringLiteral(
     "SELECT u.SIRANO, u.ADI, u.SIFRE, u.AKTIF, u.MUSTERITIPI, u.CARINO, u.SATICINO"
@@ -23,7 +27,9 @@ const QString userSelect = QStringLiteral(
 
 } // namespace
 
-Authenticator::Authenticator() : m_key(crypto_generichash_KEYBYTES, '\0')
+Authenticator::Authenticator()
+    : m_key(crypto_generichash_KEYBYTES, '\0'),
+      m_checksPerAddress(ChecksPerAddress, CheckIntervalMs)
 {
     if (sodium_init() < 0)
         qFatal("libsodium could not be initialised");
@@ -38,7 +44,8 @@ Authenticator::~Authenticator()
 }
 
 Authenticator::Lookup Authenticator::lookup(store::Database& db,
-                                            const remote::Credentials& credentials)
+                                            const remote::Credentials& credentials,
+                                            const QString& address)
 {
     Lookup l;
     l.caller.credentials = credentials;
@@ -62,6 +69,11 @@ Authenticator::Lookup Authenticator::lookup(store::Database& db,
     }
     l.needsCheck = true;
     l.busy = m_waiting.load() >= MaxWaiting;
+    if (!l.busy && !m_checksPerAddress.allow(address)) {
+        l.busy = true;
+        CallLog::note(
+            QStringLiteral("login refused: too many password checks from %1").arg(address));
+    }
     return l;
 }
 

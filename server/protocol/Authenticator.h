@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Caller.h"
+#include "RateLimiter.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -23,8 +24,10 @@ namespace server::protocol {
 /// memory under a keyed hash of the stored hash and the password (the key is made at start
 /// and never leaves the process), so that the many short connections of a logged-in client
 /// cost one indexed lookup and one fast hash each. A check not remembered yet runs on a
-/// thread of its own, so the worker goes on serving its other connections meanwhile. Shared
-/// by the worker threads.
+/// thread of its own, so the worker goes on serving its other connections meanwhile. One
+/// source address gets a burst of checks and then one a second, so that guessing passwords
+/// is slow and cannot keep the checking thread from other clients. Shared by the worker
+/// threads.
 class Authenticator
 {
 public:
@@ -33,7 +36,8 @@ public:
     {
         methods::Caller caller;
         bool needsCheck = false;
-        /// Too many checks are waiting already; the handshake is refused for now.
+        /// Too many checks are waiting already, or the source address asked for too many;
+        /// the handshake is refused for now.
         bool busy = false;
         QString storedHash;
         methods::Principal user;
@@ -45,9 +49,11 @@ public:
     Authenticator(const Authenticator&) = delete;
     Authenticator& operator=(const Authenticator&) = delete;
 
-    /// Looks the credentials up with the worker's database; decides at once when there are
-    /// none, when they name no user of that workstation, or when the check is remembered.
-    Lookup lookup(store::Database& db, const remote::Credentials& credentials);
+    /// Looks the credentials that came from `address` up with the worker's database; decides
+    /// at once when there are none, when they name no user of that workstation, or when the
+    /// check is remembered.
+    Lookup lookup(store::Database& db, const remote::Credentials& credentials,
+                  const QString& address);
     /// Runs the password check of `lookup` and then `done` with the caller on the thread of
     /// `context`; not at all when `context` is gone by then.
     void check(Lookup lookup, QObject* context, std::function<void(methods::Caller)> done);
@@ -62,6 +68,7 @@ private:
     std::mutex m_mutex;
     QSet<QByteArray> m_verified;
     std::atomic<int> m_waiting{0};
+    RateLimiter m_checksPerAddress;
     QThreadPool m_checks;
 };
 

@@ -150,8 +150,8 @@ void ProtocolConnection::onHello(const QByteArray& body)
                      QStringLiteral("Bilinmeyen bağlam '%1'").arg(hello.context));
         return;
     }
-    Authenticator::Lookup lookup =
-        m_setup.authenticator.lookup(m_setup.executor.database(), hello.credentials);
+    Authenticator::Lookup lookup = m_setup.authenticator.lookup(
+        m_setup.executor.database(), hello.credentials, m_socket->peerAddress().toString());
     if (lookup.busy) {
         sendAndClose(WireCodec::Kind::Refused,
                      QStringLiteral("Sunucu meşgul, lütfen biraz sonra tekrar deneyiniz"));

@@ -431,6 +431,34 @@ private slots:
         }
     }
 
+    void passwordGuessingIsSlowedPerAddress()
+    {
+        ServerFixture g({"--seed-stock", "50"});
+        QVERIFY2(g.started(), qPrintable(g.error()));
+        const int port = g.server().port();
+        // Wrong passwords from one address: a burst is checked, then the handshake is
+        // refused.
+        int welcomed = 0;
+        std::optional<WireClient::Message> refusal;
+        while (!refusal && welcomed < 40) {
+            WireClient guesser(port, "127.0.0.5");
+            if (guesser.open(credentialsOf("BAYI?")))
+                ++welcomed;
+            else
+                refusal = guesser.lastMessage();
+        }
+        QVERIFY2(refusal, "every guess was checked");
+        QVERIFY(welcomed >= 20);
+        QCOMPARE(refusal->kind, WireCodec::Kind::Refused);
+        QCOMPARE(WireCodec::decodeText(refusal->body),
+                 QStringLiteral("Sunucu meşgul, lütfen biraz sonra tekrar deneyiniz"));
+        QVERIFY(g.server().log().contains("too many password checks from 127.0.0.5"));
+        // Another address logs in meanwhile.
+        WireClient user(port, "127.0.0.6");
+        QVERIFY(user.open(credentialsOf("BAYI")));
+        QVERIFY(user.call("KayanYaziGetir", {}).values.size() > 0);
+    }
+
     void passwordsAreKeptAsHashes()
     {
         const QString stored = value("SELECT SIFRE FROM KULLANICI WHERE ADI = 'BAYI'").toString();
