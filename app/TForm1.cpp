@@ -263,6 +263,8 @@ bool TForm1::FormCreate()
     sbilgi.SetBILGISAYARID(BilgisayarIdAl());
     bagc.HostName = AppConfig::serverHost();
     bagc.Port = AppConfig::serverPort();
+    bagc.Tls = AppConfig::serverTls();
+    bagc.TlsCaFile = AppConfig::serverCaFile();
     Panel1->setWebSiteAddress(AppConfig::webBase());
     if (!GirisYap())
         return false;

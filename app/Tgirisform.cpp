@@ -268,6 +268,8 @@ void Tgirisform::Devamet(const QString& disIp)
 {
     Bilgim.SetDisip(disIp);
     bagim.HostName = AppConfig::serverHost();
+    // Every clone of the connection proves who it speaks for with these.
+    bagim.Auth = {idsi, adi->text(), sifre->text()};
     m_giris.start(
         bagim, [idsi = idsi](RemoteConnection& clone) { return GirisBilgisiAl(clone, idsi); },
         [this](std::optional<TSonucBilgisi> sonuc) {

@@ -17,30 +17,58 @@ using namespace remote;
 namespace {
 
 const char* const Usage =
-    "usage: otokorvel-call [--host H] [--port P] METHOD [PARAM ...]\n"
-    "Parameters in declared order: numbers, texts, true/false, a record as its JSON form.\n";
+    "usage: otokorvel-call [--host H] [--port P] [--tls] [--ca PEM]\n"
+    "                      [--workstation ID --user NAME --password PASS] METHOD [PARAM ...]\n"
+    "Parameters in declared order: numbers, texts, true/false, a record as its JSON form.\n"
+    "Without a user the connection is not logged in (only BuyukGetir answers then).\n"
+    "OTOKORVEL_WORKSTATION, OTOKORVEL_USER and OTOKORVEL_PASSWORD stand in for the three.\n";
 
 struct Options
 {
     QString host = QStringLiteral("localhost");
     QString port = QStringLiteral("9090");
+    bool tls = false;
+    QString caFile;
+    Credentials credentials{qEnvironmentVariable("OTOKORVEL_WORKSTATION"),
+                            qEnvironmentVariable("OTOKORVEL_USER"),
+                            qEnvironmentVariable("OTOKORVEL_PASSWORD")};
     QString method;
     QStringList params;
 };
 
+/// The options that take a value, and where the value goes.
+QString* optionValue(Options& o, const QString& name)
+{
+    const std::pair<const char*, QString*> values[] = {
+        {"--host", &o.host},
+        {"--port", &o.port},
+        {"--ca", &o.caFile},
+        {"--workstation", &o.credentials.workstation},
+        {"--user", &o.credentials.user},
+        {"--password", &o.credentials.password}};
+    for (const auto& [option, value] : values) {
+        if (name == QLatin1String(option))
+            return value;
+    }
+    return nullptr;
+}
+
 bool parseOptions(const QStringList& args, Options& options)
 {
     int i = 0;
-    for (; i < args.size() && args[i].startsWith(QStringLiteral("--")); i += 2) {
-        if (i + 1 >= args.size())
+    while (i < args.size() && args[i].startsWith(QStringLiteral("--"))) {
+        if (args[i] == QStringLiteral("--tls")) {
+            options.tls = true;
+            ++i;
+            continue;
+        }
+        QString* value = optionValue(options, args[i]);
+        if (value == nullptr || i + 1 >= args.size())
             return false;
-        if (args[i] == QStringLiteral("--host"))
-            options.host = args[i + 1];
-        else if (args[i] == QStringLiteral("--port"))
-            options.port = args[i + 1];
-        else
-            return false;
+        *value = args[i + 1];
+        i += 2;
     }
+    options.tls = options.tls || !options.caFile.isEmpty();
     if (i >= args.size())
         return false;
     options.method = args[i];
@@ -127,6 +155,9 @@ int CallCommand::run(const QStringList& args, QTextStream& out, QTextStream& err
     RemoteConnection connection;
     connection.HostName = options.host;
     connection.Port = options.port;
+    connection.Tls = options.tls;
+    connection.TlsCaFile = options.caFile;
+    connection.Auth = options.credentials;
     try {
         connection.Open();
         TServerMethods1Client proxy(connection);

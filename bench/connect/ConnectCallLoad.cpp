@@ -48,9 +48,9 @@ WireCodec::Call callOf(const QString& method)
 
 ConnectCallLoad::ConnectCallLoad(const Options& options)
     : m_options(options),
-      m_hello(framed(
-          WireCodec::Kind::Hello,
-          WireCodec::encodeHello({WireCodec::ProtocolVersion, QStringLiteral("datasnap/")}))),
+      m_hello(framed(WireCodec::Kind::Hello,
+                     WireCodec::encodeHello({WireCodec::ProtocolVersion,
+                                             QStringLiteral("datasnap/"), options.credentials}))),
       m_call(framed(WireCodec::Kind::Call, WireCodec::encodeCall(callOf(options.method)))),
       m_epoll(::epoll_create1(EPOLL_CLOEXEC)), m_slots(size_t(options.connections))
 {

@@ -8,8 +8,9 @@
 #include <vector>
 
 /// Load for the connection benchmark: a fixed number of client connections in flight on
-/// one epoll loop, each cycling connect → Hello → Welcome → Call → Result → close against
-/// a server on loopback, as the client does for every call path. One thread drives them
+/// one epoll loop, each cycling connect → Hello (with the credentials of a logged-in user)
+/// → Welcome → Call → Result → close against a server on loopback, as the client does for
+/// every call path. One thread drives them
 /// all, so the load generator does not compete with the server for the two cores through
 /// dozens of threads.
 class ConnectCallLoad
@@ -22,6 +23,9 @@ public:
         double warmupSeconds = 1;
         double seconds = 5;
         QString method = QStringLiteral("AcilisReklamAdet");
+        /// Who every connection logs in as: the demo dealer unless told otherwise.
+        remote::Credentials credentials{QStringLiteral("DEMO-BAYI"), QStringLiteral("BAYI"),
+                                        QStringLiteral("3333")};
         /// All connections from 127.0.0.1, as one machine would make them.
         bool singleSource = false;
     };

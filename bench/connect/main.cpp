@@ -3,6 +3,7 @@
 // worst latency of a whole connect-to-close, all from the same measured window.
 //   bench_connect_call --port P [--connections 64] [--seconds 5] [--warmup 1]
 //                      [--method AcilisReklamAdet] [--single-source]
+//                      [--workstation DEMO-BAYI --user BAYI --password 3333]
 #include "ConnectCallLoad.h"
 
 #include <QCoreApplication>
@@ -32,9 +33,13 @@ int main(int argc, char* argv[])
     o.warmupSeconds = option(args, "--warmup", QStringLiteral("1")).toDouble();
     o.method = option(args, "--method", o.method);
     o.singleSource = args.contains(QStringLiteral("--single-source"));
+    o.credentials.workstation = option(args, "--workstation", o.credentials.workstation);
+    o.credentials.user = option(args, "--user", o.credentials.user);
+    o.credentials.password = option(args, "--password", o.credentials.password);
     if (o.port == 0 || o.connections < 1 || o.seconds <= 0) {
         std::fprintf(stderr, "usage: bench_connect_call --port P [--connections N] "
-                             "[--seconds S] [--warmup S] [--method NAME] [--single-source]\n");
+                             "[--seconds S] [--warmup S] [--method NAME] [--single-source]\n"
+                             "       [--workstation ID --user NAME --password PASS]\n");
         return 3;
     }
     ConnectCallLoad::Outcome r;

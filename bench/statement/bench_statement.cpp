@@ -139,8 +139,9 @@ int main(int argc, char** argv)
     }
     VisualStyle::apply(QStringLiteral("Zircon"));
     TForm1 w;
-    if (!mainwindowbench::login(w, options.value("host"), options.value("port"),
-                                QStringLiteral("DEMO-BAYI"))) {
+    if (!mainwindowbench::login(
+            w, options.value("host"), options.value("port"),
+            {QStringLiteral("DEMO-BAYI"), QStringLiteral("BAYI"), QStringLiteral("3333")})) {
         std::fprintf(stderr, "workstation DEMO-BAYI unknown to the server\n");
         return 2;
     }

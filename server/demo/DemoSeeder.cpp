@@ -5,6 +5,7 @@
 #include "DemoImages.h"
 #include "OrderSql.h"
 #include "OrderStatus.h"
+#include "Passwords.h"
 #include "Schema.h"
 #include "StockGenerator.h"
 #include "TextFold.h"
@@ -186,8 +187,9 @@ void DemoSeeder::people()
         m_db.exec(
             QStringLiteral("INSERT INTO KULLANICI (SIRANO, ADI, SIFRE, AKTIF, MUSTERITIPI, "
                            "CARINO, SATICINO, MAIL) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {i + 1, QString::fromLatin1(u.name), QString::fromLatin1(u.password), u.active, u.type,
-             u.carino, u.salesman,
+            {i + 1, QString::fromLatin1(u.name),
+             store::Passwords::hash(QString::fromLatin1(u.password)), u.active, u.type, u.carino,
+             u.salesman,
              QStringLiteral("%1@otokorvel.com.tr").arg(QString::fromLatin1(u.name).toLower())});
         m_db.exec(QStringLiteral("INSERT INTO ISTASYON (BILGISAYARID, KULLANICINO) VALUES (?, ?)"),
                   {QString::fromLatin1(u.workstation), i + 1});

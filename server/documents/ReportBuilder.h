@@ -25,6 +25,8 @@ public:
         int number = 0;
         int userNo = 0;
         int carino = 0;
+        /// Accounts of the receivables report: 0 all, else those of this salesman number.
+        int salesmanScope = 0;
         QString salesmanName;
         QDate from;
         QDate to;

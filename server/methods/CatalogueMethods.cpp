@@ -1,5 +1,6 @@
 #include "CatalogueMethods.h"
 
+#include "Access.h"
 #include "AccountLookup.h"
 #include "CallArgs.h"
 #include "Database.h"
@@ -38,10 +39,10 @@ void CatalogueMethods::registerInto(MethodMap& map)
 // brand, model, OEM numbers); Turkish letters and punctuation do not matter.
 WireCodec::Result CatalogueMethods::StokAraGetir(MethodContext& ctx, const CallArgs& a)
 {
-    const TSonucBilgisi session = a.session(1);
+    const int carino = Access::account(ctx, a.session(1).CARINO());
     const QStringList words = store::TextFold::searchWords(a.text(0)).mid(0, MaxSearchWords);
-    StockTable table(AccountLookup::rates(ctx.db, session.CARINO()),
-                     AccountLookup::seesQuantities(session.MusteriTipi()));
+    StockTable table(AccountLookup::rates(ctx.db, carino),
+                     AccountLookup::seesQuantities(Access::user(ctx).type));
     if (!words.isEmpty()) {
         QString sql = QStringLiteral("SELECT %1 FROM STOK s WHERE ").arg(StockTable::selectList());
         QVariantList binds;
@@ -59,16 +60,18 @@ WireCodec::Result CatalogueMethods::StokAraGetir(MethodContext& ctx, const CallA
 
 WireCodec::Result CatalogueMethods::YenilerVer2(MethodContext& ctx, const CallArgs& a)
 {
-    // The account's own users are dealers; quantities are for salesmen only.
-    return a.result(
-        WireValue::dataPacket(flaggedStock(ctx.db, QStringLiteral("YENI"), a.integer(0), false)));
+    // The list of new products shows no quantities, to salesmen neither.
+    return a.result(WireValue::dataPacket(
+        flaggedStock(ctx.db, QStringLiteral("YENI"), Access::account(ctx, a.integer(0)), false)));
 }
 
+// Quantities go by the user's kind as the server knows it; `satici` is the client's word.
 WireCodec::Result CatalogueMethods::KampanyaliVer2(MethodContext& ctx, const CallArgs& a)
 {
-    const bool salesman = AccountLookup::seesQuantities(a.integer(1));
-    return a.result(WireValue::dataPacket(
-        flaggedStock(ctx.db, QStringLiteral("KAMPANYA"), a.integer(0), salesman)));
+    const int carino = Access::account(ctx, a.integer(0));
+    const bool salesman = AccountLookup::seesQuantities(Access::user(ctx).type);
+    return a.result(
+        WireValue::dataPacket(flaggedStock(ctx.db, QStringLiteral("KAMPANYA"), carino, salesman)));
 }
 
 WireCodec::Result CatalogueMethods::ResimVer5(MethodContext& ctx, const CallArgs& a)

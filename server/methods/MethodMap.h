@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Caller.h"
 #include "WireCodec.h"
 
 #include <QHash>
@@ -14,12 +15,13 @@ namespace server::methods {
 
 class CallArgs;
 
-/// What a method handler works with: the calling worker's database connection and the
-/// server's settings.
+/// What a method handler works with: the calling worker's database connection, the
+/// server's settings and who the connection speaks for.
 struct MethodContext
 {
     store::Database& db;
     int clientVersion = 9;
+    const Caller& caller;
 };
 
 /// Answers one remote method: reads the call's parameters and returns the answer in the

@@ -22,7 +22,8 @@ struct DatabaseSettings
 };
 
 /// One database connection, used by exactly one thread, with its own cache of prepared
-/// statements. Every failure raises a ServerError with the driver's text.
+/// statements. Every failure raises an InternalError with the driver's text, which only
+/// the log sees.
 class Database
 {
 public:

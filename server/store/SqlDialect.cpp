@@ -53,6 +53,14 @@ QString SqlDialect::afterLoadStatement() const
                     : QStringLiteral("ANALYZE");
 }
 
+QString SqlDialect::widenColumn(const QString& table, const QString& column,
+                                const QString& type) const
+{
+    if (m_sqlite)
+        return {};
+    return QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3").arg(table, column, type);
+}
+
 QString SqlDialect::sumOfAmounts(const QString& expression)
 {
     // Stored amounts have two decimals, so × 100 lies next to a whole number on both back ends.

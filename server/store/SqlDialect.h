@@ -33,6 +33,9 @@ public:
     /// write-ahead log (which otherwise stays as large as the database and slows every
     /// read), PostgreSQL gathers the statistics its planner needs.
     QString afterLoadStatement() const;
+    /// Statement giving a column a wider type in an existing database; empty on SQLite,
+    /// whose columns take any length.
+    QString widenColumn(const QString& table, const QString& column, const QString& type) const;
 
     /// SQL summing the money amounts of `expression` in whole kuruş and giving the sum back
     /// in lira (0 without rows), so that a total carries no binary remainder.

@@ -1,6 +1,6 @@
 #include "SqliteStatement.h"
 
-#include "ServerError.h"
+#include "InternalError.h"
 
 #include <sqlite3.h>
 
@@ -21,8 +21,8 @@ SqliteStatement::~SqliteStatement()
 
 void SqliteStatement::fail(const QString& what) const
 {
-    throw ServerError(QStringLiteral("Veritabanı hatası (%1, %2): %3")
-                          .arg(what, m_sql.left(60), QString::fromUtf8(sqlite3_errmsg(m_db))));
+    throw InternalError(QStringLiteral("Veritabanı hatası (%1, %2): %3")
+                            .arg(what, m_sql.left(60), QString::fromUtf8(sqlite3_errmsg(m_db))));
 }
 
 void SqliteStatement::bind(const QVariantList& binds)

@@ -170,6 +170,14 @@ void TestLogin::decision_data()
         << none << "BAYI"
         << "bayi"
         << "3334" << false << QStringList{Refusal} << none << QList<int>{} << false;
+    QTest::newRow("another user's name and password")
+        << none << "BAYI"
+        << "usta"
+        << "4444" << false << QStringList{Refusal} << none << QList<int>{} << false;
+    QTest::newRow("no password") << none << "BAYI"
+                                 << "bayi"
+                                 << "" << false << QStringList{Refusal} << none << QList<int>{}
+                                 << false;
     QTest::newRow("inactive account")
         << none << "PASIF"
         << "pasif"

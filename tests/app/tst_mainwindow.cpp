@@ -461,6 +461,9 @@ void TestMainWindow::loginLandsInTheAdaptedWindow()
     QCOMPARE(w.bagc.Port, QString::number(f.server.port()));
     QCOMPARE(w.sbilgi.ADI(), QStringLiteral("USTA"));
     QCOMPARE(w.sbilgi.BILGISAYARID(), QStringLiteral("LOGINTEST1"));
+    // Every later call proves the user with what was typed.
+    QVERIFY(w.bagc.Auth == (remote::Credentials{QStringLiteral("LOGINTEST1"),
+                                                QStringLiteral("USTA"), QStringLiteral("4444")}));
     QVERIFY(f.seams.exitCodes().isEmpty());
     // Type 4: no campaign tab.
     QVERIFY(!m.sPageControl1->skampanyali->isTabVisible());

@@ -2,6 +2,7 @@
 
 #include "ClientDataSet.h"
 #include "DataSetHelpers.h"
+#include "DemoUsers.h"
 #include "Parts.h"
 #include "RemoteConnection.h"
 #include "TForm1.h"
@@ -49,12 +50,12 @@ bool MainWindowFixture::login(const QString& workstation, int width)
     TForm1& form = *m_window;
     form.bagc.HostName = QStringLiteral("127.0.0.1");
     form.bagc.Port = QString::number(server.port());
+    // As the login leaves it: every clone of the connection speaks for the user.
+    form.bagc.Auth = DemoUsers::of(workstation);
     try {
-        RemoteConnection baglanti;
-        baglanti.HostName = form.bagc.HostName;
-        baglanti.Port = form.bagc.Port;
-        baglanti.Open();
-        TServerMethods1Client proxy(baglanti);
+        const std::unique_ptr<RemoteConnection> baglanti = form.bagc.Clone();
+        baglanti->Open();
+        TServerMethods1Client proxy(*baglanti);
         form.sbilgi.Kopyala(*proxy.BuyukGetir(workstation));
     } catch (const std::exception& e) {
         m_error = QString::fromUtf8(e.what());

@@ -12,7 +12,8 @@
 class TForm1;
 
 /// A main window logged in against a real server with its demo data, as a Turkish user
-/// sees it after the login: the session record from `BuyukGetir` for a demo workstation,
+/// sees it after the login: the connection carrying the credentials of the workstation's
+/// demo user, the session record from `BuyukGetir` for that workstation,
 /// the adaptation to the user type done, the window shown. Messages are answered by a
 /// scripted presenter; shell and process end are recorded. Before the window goes, the
 /// fixture waits for the background work it may have started.
