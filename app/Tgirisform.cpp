@@ -17,6 +17,7 @@
 #include "TSonucBilgisi.h"
 #include "Tdosyaindir.h"
 #include "Tformistekyeni.h"
+#include "Tseccari.h"
 #include "UiPictures.h"
 #include "UpperCaseValidator.h"
 #include "WorkstationIdentity.h"
@@ -326,8 +327,8 @@ void Tgirisform::Karar(bool dogrusonuc)
             MessagePresenter::error(e.text());
         }
         if (Bilgim.AKTIF() == 1) {
-            if (Bilgim.MusteriTipi() == 1 || Bilgim.MusteriTipi() == 2)
-                CariSecimAc();
+            if ((Bilgim.MusteriTipi() == 1 || Bilgim.MusteriTipi() == 2) && !CariSecimAc())
+                return; // the program has ended
             m_calisiyor = false;
             accept();
             return;
@@ -361,8 +362,10 @@ void Tgirisform::IstekFormuAc(const QString& webBase)
     istek.exec();
 }
 
-void Tgirisform::CariSecimAc()
+bool Tgirisform::CariSecimAc()
 {
-    // The customer selection window opens here, modally, with `bagim` and `Bilgim`; the
-    // program ends when it is cancelled.
+    if (Tseccari::CariSecimAc(this, bagim, Bilgim) == QDialog::Accepted)
+        return true;
+    ProcessEnd::now(0);
+    return false;
 }

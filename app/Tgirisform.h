@@ -88,9 +88,9 @@ private:
     void Karar(bool dogrusonuc);
     void GuncellemeAc();
     void IstekFormuAc(const QString& webBase);
-    /// Where a salesman (user types 1 and 2) chooses the customer account he works for;
-    /// until that window exists he goes on with the account the server gave.
-    void CariSecimAc();
+    /// A salesman (user types 1 and 2) chooses the customer account he works for; the
+    /// program ends when he does not. False when it has ended.
+    bool CariSecimAc();
     void Reddet(const QString& text, std::uint8_t kind);
 
     remote::RemoteConnection& bagim;
