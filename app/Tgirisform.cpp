@@ -328,7 +328,7 @@ void Tgirisform::Karar(bool dogrusonuc)
         }
         if (Bilgim.AKTIF() == 1) {
             if ((Bilgim.MusteriTipi() == 1 || Bilgim.MusteriTipi() == 2) && !CariSecimAc())
-                return; // the program has ended
+                return; // the program has ended, or the login may be tried again
             m_calisiyor = false;
             accept();
             return;
@@ -341,6 +341,11 @@ void Tgirisform::Karar(bool dogrusonuc)
 void Tgirisform::Reddet(const QString& text, std::uint8_t kind)
 {
     MesajGoster(text, kind, MessageButton::OkOnly, MessageButton::Ok);
+    bosta();
+}
+
+void Tgirisform::bosta()
+{
     m_calisiyor = false;
     Button1->setEnabled(true);
     adi->selectAll();
@@ -364,7 +369,17 @@ void Tgirisform::IstekFormuAc(const QString& webBase)
 
 bool Tgirisform::CariSecimAc()
 {
-    if (Tseccari::CariSecimAc(this, bagim, Bilgim) == QDialog::Accepted)
+    int sonuc = QDialog::Rejected;
+    try {
+        sonuc = Tseccari::CariSecimAc(this, bagim, Bilgim);
+    } catch (const std::exception& e) {
+        // The window could not fetch its counters: the error is shown and the login is
+        // idle again, rather than waiting with its button disabled.
+        MessagePresenter::error(QString::fromUtf8(e.what()));
+        bosta();
+        return false;
+    }
+    if (sonuc == QDialog::Accepted)
         return true;
     ProcessEnd::now(0);
     return false;

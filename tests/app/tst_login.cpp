@@ -139,6 +139,7 @@ private slots:
     void cancel();
     void salesmanChoosesTheAccount_data();
     void salesmanChoosesTheAccount();
+    void salesmanSelectionThatCannotBeFilled();
 
 private:
     QTemporaryDir m_installerDir;
@@ -532,6 +533,25 @@ void TestLogin::salesmanChoosesTheAccount()
     } else {
         QVERIFY(f.seams.exitCodes().constFirst() == 0);
     }
+}
+
+void TestLogin::salesmanSelectionThatCannotBeFilled()
+{
+    LoginFixture f({"--fault", "error:TusSonuclariVer:Veritabanı kilitli"});
+    QVERIFY2(f.server.started(), qPrintable(f.server.error()));
+    QVERIFY(f.bindTo(QStringLiteral("MEHMET")));
+    LoginWindow w;
+    w.type("mehmet", "1111");
+    w.form.Button1Click();
+    QVERIFY(waitForDecision(w, f));
+
+    // The error is shown and another attempt may start; the program goes on.
+    QCOMPARE(f.presenter.count(ScriptedPresenter::Shown::Error), 1);
+    QVERIFY(f.presenter.texts().constFirst().contains(QStringLiteral("Veritabanı kilitli")));
+    QVERIFY(f.seams.exitCodes().isEmpty());
+    QVERIFY(w.form.isVisible());
+    QVERIFY(w.Button1->isEnabled());
+    QVERIFY(!w.form.girisSuruyor());
 }
 
 WEBENGINE_TEST_MAIN(TestLogin)
