@@ -78,15 +78,16 @@ void ReportBuilder::receivables(PdfDocument& pdf, const Request& r)
     pdf.addLine(QStringLiteral("Tarih: %1   Temsilci: %2")
                     .arg(dateText(r.from),
                          r.salesmanName == u"." ? QStringLiteral("Tümü") : r.salesmanName));
-    store::SqlStatement s =
-        m_db.query(QStringLiteral("SELECT c.CARIKOD, c.CARIADI, sa.ADI AS SATICIADI,"
-                                  " %1 AS BAKIYE"
-                                  " FROM CARI c LEFT JOIN SATICI sa ON sa.SATICINO = c.SATICINO"
-                                  " JOIN CARIHAREKET h ON h.CARINO = c.CARINO AND h.TARIH <= ?"
-                                  " WHERE (? = '.' OR sa.ADI = ?)"
-                                  " GROUP BY c.CARIKOD, c.CARIADI, sa.ADI ORDER BY c.CARIKOD")
-                       .arg(store::SqlDialect::sumOfAmounts(QStringLiteral("h.BORC - h.ALACAK"))),
-                   {store::SqlDialect::dateText(r.from), r.salesmanName, r.salesmanName});
+    store::SqlStatement s = m_db.query(
+        QStringLiteral("SELECT c.CARIKOD, c.CARIADI, sa.ADI AS SATICIADI,"
+                       " %1 AS BAKIYE"
+                       " FROM CARI c LEFT JOIN SATICI sa ON sa.SATICINO = c.SATICINO"
+                       " JOIN CARIHAREKET h ON h.CARINO = c.CARINO AND h.TARIH <= ?"
+                       " WHERE (? = '.' OR sa.ADI = ? OR EXISTS (SELECT 1 FROM"
+                       " KULLANICI k WHERE k.SATICINO = c.SATICINO AND k.ADI = ?))"
+                       " GROUP BY c.CARIKOD, c.CARIADI, sa.ADI ORDER BY c.CARIKOD")
+            .arg(store::SqlDialect::sumOfAmounts(QStringLiteral("h.BORC - h.ALACAK"))),
+        {store::SqlDialect::dateText(r.from), r.salesmanName, r.salesmanName, r.salesmanName});
     QList<QStringList> rows;
     money::Total total;
     while (s.next()) {
