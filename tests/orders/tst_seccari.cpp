@@ -436,6 +436,8 @@ void TestSeccari::closingWithoutChoice()
     QList<int> endedInside;
     const auto leave = [&](Tseccari& d) {
         QTest::mouseClick(part<QToolButton>(d, "sBitBtn2"), Qt::LeftButton);
+        QTest::keyClick(&d, Qt::Key_Escape); // closes nothing
+        QVERIFY(d.isVisible());
         if (vazgec)
             QTest::mouseClick(part<QPushButton>(d, "Button2"), Qt::LeftButton);
         endedInside = s.seams.exitCodes();
