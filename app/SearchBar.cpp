@@ -55,6 +55,7 @@ SearchBar::SearchBar(QWidget* parent)
     layout->addStretch();
 
     connect(SpeedButton2, &QToolButton::clicked, this, &SearchBar::SpeedButton2Click);
+    connect(musteritus, &QPushButton::clicked, this, &SearchBar::customerChoiceRequested);
     connect(SpeedButton1, &QToolButton::clicked, this, &SearchBar::SpeedButton1Click);
 }
 

@@ -17,8 +17,8 @@ class PictureBox;
 /// animations of the tabs, each hidden except while its tab fetches.
 ///
 /// It says what the user asked for (`searchRequested`, `clearRequested`) and leaves the
-/// search itself to whoever listens; while a search runs the box is disabled, and then
-/// "Ara" and "Temizle" ask for nothing.
+/// search itself (and the choice of another customer) to whoever listens; while a search runs the
+/// box is disabled, and then "Ara" and "Temizle" ask for nothing.
 class SearchBar : public QWidget
 {
     Q_OBJECT
@@ -65,6 +65,8 @@ signals:
     void searchRequested(const QString& text);
     /// "Temizle".
     void clearRequested();
+    /// "Başka Cari Seç".
+    void customerChoiceRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

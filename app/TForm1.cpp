@@ -31,6 +31,7 @@
 #include "Tkullanicikayit.h"
 #include "Tmailform.h"
 #include "Traporform.h"
+#include "Tseccari.h"
 #include "Ttumsiparisler.h"
 #include "UrunSekmesi.h"
 #include "WorkGrids.h"
@@ -147,6 +148,7 @@ void TForm1::connectHandlers()
     connect(Panel1, &HeaderPanel::reportsRequested, this, &TForm1::R1Click);
     connect(Panel1, &HeaderPanel::mailRequested, this, &TForm1::M1Click);
     connect(Panel1, &HeaderPanel::passwordChangeRequested, this, &TForm1::KullaniciKayitAc);
+    connect(Panel2, &SearchBar::customerChoiceRequested, this, &TForm1::musteritusClick);
     connect(cxGrid1, &DataGrid::resized, this, &TForm1::cxGrid1Resize);
     connect(cxGrid2, &DataGrid::resized, this, &TForm1::cxGrid2Resize);
     connect(cxGrid6, &DataGrid::resized, this, &TForm1::cxGrid6Resize);
@@ -311,7 +313,6 @@ void TForm1::KullaniciTipineGoreAyarla()
     default:
         break;
     }
-    bekleyenleriGizle();
 }
 
 void TForm1::saticiGorunumu()
@@ -340,12 +341,6 @@ void TForm1::kisaGorunum()
         WorkGrids::setColumnOffered(*grid, QStringLiteral("K"), false);
     }
     Panel1->setReportsVisible(false);
-}
-
-void TForm1::bekleyenleriGizle()
-{
-    // One line each, to go when the item's window is built and the item connected.
-    Panel2->setCustomerChoiceVisible(false); // "Başka Cari Seç": customer selection
 }
 
 void TForm1::AnaBilgiAl()
@@ -404,6 +399,21 @@ void TForm1::R1Click()
 {
     Traporform raporlar(this, bagc.Clone(), sbilgi);
     raporlar.exec();
+}
+
+void TForm1::musteritusClick()
+{
+    // "Vazgeç" there ends the program; closing it keeps the account and refreshes all the same.
+    Tseccari::CariSecimAc(this, bagc, sbilgi);
+    CariDegistir();
+}
+
+void TForm1::CariDegistir()
+{
+    AnaBilgiAl();
+    m_sepet->SepetYenile();
+    m_stokArama->ListeyiBosalt();
+    Panel2->focusSearch();
 }
 
 void TForm1::StokKolonAyarla()

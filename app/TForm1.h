@@ -75,6 +75,11 @@ public:
     void WebSitesi1Click();
     /// "Raporlar": the reports window on a connection of its own, modal.
     void R1Click();
+    /// "Başka Cari Seç": the salesman's customer selection, then `CariDegistir`.
+    void musteritusClick();
+    /// After the customer selection: the header, the cart of the session's account, and
+    /// an empty stock list with the search box focused.
+    void CariDegistir();
     /// The stock grid's layout for the window's width.
     void StokKolonAyarla();
 
@@ -109,8 +114,6 @@ private:
     void saticiGorunumu();
     void bayiGorunumu();
     void kisaGorunum();
-    /// Items whose windows do not exist yet stay hidden whatever the user type offers.
-    void bekleyenleriGizle();
     void cxGrid1Resize();
     void cxGrid2Resize();
     void cxGrid6Resize();

@@ -134,6 +134,14 @@ void StokArama::Temizle()
     m_sayfa.grid->clearFilter();
 }
 
+void StokArama::ListeyiBosalt()
+{
+    if (m_sayfa.data->Active())
+        m_sayfa.data->EmptyDataSet();
+    m_sayfa.sheet->setCaption(QStringLiteral("0=") + Baslik);
+    m_sayfa.sheet->activate();
+}
+
 void StokArama::cxGrid1DBTableView1DblClick()
 {
     if (const std::optional<StokSatiri> satir = StokSatiri::odaktaki(*m_sayfa.grid, *m_sayfa.data))

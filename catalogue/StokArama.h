@@ -33,6 +33,9 @@ public:
     void AramaBaslat(const QString& kod);
     /// "Temizle": empties the list and shows the tab.
     void Temizle();
+    /// Another customer was chosen: the list (with the old customer's prices) is emptied,
+    /// the caption says "0=Stok Listesi" and the tab is shown.
+    void ListeyiBosalt();
     /// The search's work in the background, on the clone `baglanti` with the silent check:
     /// the stock list the server finds for `kod`; nothing when it failed in any way.
     static std::optional<remote::DataTable> StokListesiGetir(remote::RemoteConnection& baglanti,

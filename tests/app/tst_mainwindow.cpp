@@ -188,8 +188,8 @@ void TestMainWindow::userTypes()
     w.sbilgi.SetMusteriTipi(type);
     w.KullaniciTipineGoreAyarla();
 
-    // "Başka Cari Seç" stays hidden until its window exists; "Raporlar" is the salesmen's.
-    QVERIFY(!part<QWidget>(w, "musteritus")->isVisibleTo(&w));
+    // "Başka Cari Seç" and "Raporlar" are the salesmen's.
+    QCOMPARE(part<QWidget>(w, "musteritus")->isVisibleTo(&w), salesman);
     QCOMPARE(part<QAction>(w, "R1")->isVisible(), salesman);
     QCOMPARE(m.sPageControl1->isTabVisible(m.sPageControl1->indexOf(m.sPageControl1->skampanyali)),
              campaign);

@@ -559,6 +559,15 @@ private slots:
         const auto all =
             f->call("RaporGetir", {i32(6), i32(6), i32(1), i32(0), str("."), dbl(to), dbl(to)});
         QVERIFY(WireClient::at(all, 8).streamBytes().startsWith("%PDF"));
+        // A salesman's terms, asked by the name he logs in with, list his accounts.
+        const auto receivables = [&](const char* salesman) {
+            return WireClient::at(f->call("RaporGetir", {i32(6), i32(6), i32(1), i32(0),
+                                                         str(salesman), dbl(to), dbl(to)}),
+                                  8)
+                .streamBytes()
+                .size();
+        };
+        QVERIFY(receivables("MEHMET") > receivables("KIMSE") + 500);
         QVERIFY_THROWS_EXCEPTION(
             RemoteError,
             f->call("RaporGetir", {i32(99), i32(99), i32(1), i32(0), str("."), dbl(to), dbl(to)}));
