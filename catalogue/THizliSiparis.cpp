@@ -39,9 +39,9 @@ QList<GridColumn> kolonlar(bool tekrar)
     sec.incrementalSearch = false;
     return {sec,
             col(QStringLiteral("SATIR"), QStringLiteral("Satır"), 1, !tekrar),
-            col(QStringLiteral("KOD"), QStringLiteral("Girilen Kod"), 2, !tekrar),
+            col(QStringLiteral("KOD"), QStringLiteral("Girilen Kod"), 3, !tekrar),
             col(QStringLiteral("MIKTAR"), QStringLiteral("Miktar"), 1, true),
-            col(QStringLiteral("BARKOD"), QStringLiteral("Barkod"), 2, true),
+            col(QStringLiteral("BARKOD"), QStringLiteral("Barkod"), 3, true),
             col(QStringLiteral("FINISHKOD"), QStringLiteral("Kod"), 2, true),
             col(QStringLiteral("ADI"), QStringLiteral("Açıklama"), 4, true),
             col(QStringLiteral("MARKA"), QStringLiteral("Marka"), 2, true),
