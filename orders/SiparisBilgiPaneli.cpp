@@ -56,14 +56,15 @@ QPushButton* SiparisBilgiPaneli::dugmeEkle(const QString& ad, const QString& yaz
 {
     auto* button = new QPushButton(yazi, this);
     button->setObjectName(ad);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     button->setAutoDefault(false);
     m_dugmeler->addWidget(button);
-    // The column takes the width of its widest caption.
-    const int genislik = std::max(110, button->sizeHint().width());
+    // The column takes the width of its widest caption, in the font the window gives it.
     for (int i = 0; i < m_dugmeler->count(); ++i) {
-        if (QWidget* w = m_dugmeler->itemAt(i)->widget())
-            w->setFixedWidth(genislik);
+        if (QWidget* w = m_dugmeler->itemAt(i)->widget()) {
+            w->setMinimumWidth(110);
+            w->setMaximumWidth(QWIDGETSIZE_MAX);
+            w->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+        }
     }
     return button;
 }
