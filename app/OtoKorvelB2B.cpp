@@ -1,7 +1,9 @@
 #include "OtoKorvelB2B.h"
 
 #include "DialogPresenter.h"
+#include "Folders.h"
 #include "MessagePresenter.h"
+#include "TAsyncResim.h"
 #include "TForm1.h"
 #include "VisualStyle.h"
 #include "WorkstationIdentity.h"
@@ -62,6 +64,7 @@ int OtoKorvelB2B::run(int argc, char** argv)
     prepare();
     OtoKorvelB2B app(argc, argv);
     VisualStyle::apply(QStringLiteral("Zircon")); // the default look stays if it fails
+    TAsyncResim::setCacheFolder(cacheFolder() + QStringLiteral("/resimler"));
     DialogPresenter presenter;
     MessagePresenter::install(&presenter);
     TForm1 form;

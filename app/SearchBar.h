@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TarayiciOkuma.h"
+
 #include <QWidget>
 
 class QKeyEvent;
@@ -48,6 +50,11 @@ public:
     /// Puts `text` into the box as it is and asks for its search as "Ara" does.
     void aramaYap(const QString& text);
 
+    /// The box's text as it is.
+    QString text() const;
+    /// The clock that times the keys, to tell a scanner from a typist (tests set their own).
+    void setKeyClock(TarayiciOkuma::Saat saat);
+
     /// False while a search runs.
     bool isSearchEnabled() const;
     /// A search runs (box disabled, its animation running), or has ended (box enabled, its
@@ -67,6 +74,9 @@ signals:
     void clearRequested();
     /// "Başka Cari Seç".
     void customerChoiceRequested();
+    /// Enter ended a code that a barcode scanner typed: a search of `text` like
+    /// `searchRequested`, after which a single item found is opened at once.
+    void scanned(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,4 +94,5 @@ private:
     QToolButton* SpeedButton1;
     QPushButton* musteritus;
     QList<ui::AnimatedPicture*> m_busy; // in the order of Busy
+    TarayiciOkuma m_tarayici;
 };

@@ -132,8 +132,9 @@ void TestMainWindow::partsOfTheWindow()
     for (int i = 0; i < m.sPageControl1->count(); ++i)
         QVERIFY2(!m.sPageControl1->tabIcon(i).isNull(), qPrintable(m.sPageControl1->tabText(i)));
     const QMenu* menu = part<QMenu>(w, "Genelmenu");
-    QCOMPARE(menuTexts(menu), QStringList({"Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", "",
-                                           "-", "Çıkış", "-", "Raporlar"}));
+    QCOMPARE(menuTexts(menu),
+             QStringList({"Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", "", "-", "Çıkış",
+                          "-", "Raporlar", "-", "Hızlı Sipariş", "-", "Kısayol Tuşları"}));
     // "Raporlar" until the user type offers it.
     QVERIFY(!part<QAction>(*menu, "R1")->isVisible());
     for (const char* shown : {"M1", "N4", "WebSitesi1", "G1"})

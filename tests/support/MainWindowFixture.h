@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 
 class TForm1;
@@ -20,7 +21,9 @@ class TForm1;
 ///
 /// Demo workstations: "DEMO-BAYI" (dealer, type 3, account 1200 with a cart), "DEMO-USTA"
 /// (type 4, account 1201), "DEMO-SATICI" (salesman MEHMET, type 1), "DEMO-YONETICI"
-/// (sales manager AYSE, type 2).
+/// (sales manager AYSE, type 2). Keys typed into the search box count as a person's, a second
+/// apart (a test of the barcode scanner sets its own clock); the configuration folder is a
+/// fresh one unless the test moved it.
 class MainWindowFixture
 {
 public:
@@ -53,6 +56,8 @@ public:
 
 private:
     QLocale m_locale;
+    QTemporaryDir m_ayarlar; // the configuration folder, unless the test chose one
+    QByteArray m_eskiAyarlar;
     QString m_error;
     std::unique_ptr<TForm1> m_window;
 };
