@@ -211,8 +211,11 @@ void THizliSiparis::ListeleClick()
     if (m_isler.ekleniyor())
         return;
     QList<HizliSatir> satirlar;
-    for (const HizliGirdi& g : HizliSiparisListesi::metinden(kodlar->toPlainText()))
-        satirlar << HizliSatir{g};
+    for (const HizliGirdi& g : HizliSiparisListesi::metinden(kodlar->toPlainText())) {
+        HizliSatir satir;
+        satir.girdi = g;
+        satirlar << satir;
+    }
     baslat(std::move(satirlar));
 }
 

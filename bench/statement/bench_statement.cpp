@@ -139,9 +139,8 @@ int main(int argc, char** argv)
     }
     VisualStyle::apply(QStringLiteral("Zircon"));
     TForm1 w;
-    if (!mainwindowbench::login(
-            w, options.value("host"), options.value("port"),
-            {QStringLiteral("DEMO-BAYI"), QStringLiteral("BAYI"), QStringLiteral("3333")})) {
+    if (!mainwindowbench::login(w, options.value("host"), options.value("port"),
+                                mainwindowbench::demoDealer())) {
         std::fprintf(stderr, "workstation DEMO-BAYI unknown to the server\n");
         return 2;
     }

@@ -17,6 +17,12 @@ namespace mainwindowbench {
 /// know the workstation.
 bool login(TForm1& w, const QString& host, const QString& port, const remote::Credentials& user);
 
+/// The demo dealer the benchmarks work as: workstation DEMO-BAYI, user BAYI.
+inline remote::Credentials demoDealer()
+{
+    return {QStringLiteral("DEMO-BAYI"), QStringLiteral("BAYI"), QStringLiteral("3333")};
+}
+
 /// The process's peak resident size in kilobytes.
 long peakKilobytes();
 

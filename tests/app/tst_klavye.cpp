@@ -210,7 +210,8 @@ void TestKlavye::shortcutsMoveTheFocusAndFetchAgain()
     k.yaz(QStringLiteral("VALEO"), 150);
     QVERIFY(k.f.bosta());
 
-    for (const QKeySequence tus : {QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::Key_F3)}) {
+    for (const QKeySequence& tus :
+         {QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::Key_F3)}) {
         m.cxGrid1->setFocus();
         QCOMPARE(QApplication::focusWidget(), m.cxGrid1->view());
         QTest::keySequence(QApplication::focusWidget(), tus);
