@@ -2,9 +2,16 @@
 // close for S seconds against a running server, the texts taken in turn from a file (one
 // search text a line). Prints calls per second, the p50, p99 and worst latency of a whole
 // connect-to-close, and the calls abandoned because no answer came within 10 s.
-//   bench_search_load [--host H] [--port P] --clients N --seconds S TEXTFILE
+//   bench_search_load [--host H] [--port P] [--workstation ID --user NAME --password PASS]
+//                     --clients N --seconds S TEXTFILE
+// With --workstation the searches run in the session the server holds for that workstation
+// (BuyukGetir), else in that of the demo dealer of account 1200. The user's name and
+// password are for a handshake that carries them; this server's handshake does not, so they
+// are only checked for being given together.
 #include "ConnectCallLoad.h"
 #include "JsonRecordWriter.h"
+#include "RemoteConnection.h"
+#include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
 
 #include <QCoreApplication>
@@ -22,6 +29,9 @@ struct Options
 {
     ConnectCallLoad::Options load;
     QString textFile;
+    QString workstation;
+    QString user;
+    QString password;
 };
 
 bool parse(QStringList args, Options& o)
@@ -39,31 +49,51 @@ bool parse(QStringList args, Options& o)
             o.load.connections = value.toInt();
         else if (option == QStringLiteral("--seconds"))
             o.load.seconds = value.toDouble();
+        else if (option == QStringLiteral("--workstation"))
+            o.workstation = value;
+        else if (option == QStringLiteral("--user"))
+            o.user = value;
+        else if (option == QStringLiteral("--password"))
+            o.password = value;
         else
             return false;
     }
-    if (args.size() != 1)
+    if (args.size() != 1 || o.user.isEmpty() != o.password.isEmpty())
         return false;
     o.textFile = args.first();
     return o.load.port != 0 && o.load.connections > 0 && o.load.seconds > 0;
 }
 
-/// The demo dealer of account 1200: every row gets his discounted prices.
-QByteArray dealerSession()
+/// The session record the searches are made in: the one the server holds for the
+/// workstation, or without one the demo dealer of account 1200, whose rows all get his
+/// discounted prices.
+QByteArray session(const Options& o)
 {
-    TSonucBilgisi session;
-    session.SetCARINO(1200);
-    session.SetMusteriTipi(3);
-    return JsonRecordWriter::write(session);
+    if (o.workstation.isEmpty()) {
+        TSonucBilgisi dealer;
+        dealer.SetCARINO(1200);
+        dealer.SetMusteriTipi(3);
+        return JsonRecordWriter::write(dealer);
+    }
+    RemoteConnection connection;
+    connection.HostName = o.load.host;
+    connection.Port = QString::number(o.load.port);
+    connection.Open();
+    TServerMethods1Client proxy(connection);
+    const TSonucBilgisi* known = proxy.BuyukGetir(o.workstation);
+    if (!known || !known->Varmi())
+        throw std::runtime_error("the server does not know workstation " +
+                                 o.workstation.toStdString());
+    return JsonRecordWriter::write(*known);
 }
 
 /// One StokAraGetir call per non-empty line of the file.
-std::vector<QByteArray> searchCalls(const QString& path)
+std::vector<QByteArray> searchCalls(const Options& o)
 {
-    QFile file(path);
+    QFile file(o.textFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw std::runtime_error("cannot read " + path.toStdString());
-    const QByteArray session = dealerSession();
+        throw std::runtime_error("cannot read " + o.textFile.toStdString());
+    const QByteArray session = ::session(o);
     std::vector<QByteArray> calls;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
         if (!line.trimmed().isEmpty())
@@ -72,7 +102,7 @@ std::vector<QByteArray> searchCalls(const QString& path)
                 {WireValue::string(line.trimmed()), WireValue::record(session)}));
     }
     if (calls.empty())
-        throw std::runtime_error(path.toStdString() + " holds no search text");
+        throw std::runtime_error(o.textFile.toStdString() + " holds no search text");
     return calls;
 }
 
@@ -83,14 +113,14 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     Options o;
     if (!parse(app.arguments().mid(1), o)) {
-        std::fprintf(stderr, "usage: bench_search_load [--host H] [--port P] --clients N "
-                             "--seconds S TEXTFILE\n");
+        std::fprintf(stderr, "usage: bench_search_load [--host H] [--port P] [--workstation ID "
+                             "--user NAME --password PASS] --clients N --seconds S TEXTFILE\n");
         return 3;
     }
     ConnectCallLoad::Outcome r;
     size_t texts = 0;
     try {
-        o.load.calls = searchCalls(o.textFile);
+        o.load.calls = searchCalls(o);
         texts = o.load.calls.size();
         r = ConnectCallLoad(o.load).run();
     } catch (const std::exception& e) {

@@ -1,28 +1,21 @@
 #include "SearchTextMaker.h"
 
 #include "StockGenerator.h"
-#include "TextFold.h"
+#include "StockItems.h"
+#include "StockSearch.h"
 
 #include <QHash>
 #include <algorithm>
 #include <random>
 
 using server::demo::StockGenerator;
-using server::store::TextFold;
+using server::store::StockItems;
+using server::store::StockSearch;
 
 namespace {
 
 constexpr int MinHits = 5;
 constexpr int MaxHits = 100;
-// The server matches at most this many words of a text.
-constexpr int MaxWords = 4;
-
-/// The words a text asks for, as the server reads them.
-QStringList queryWords(const QString& text)
-{
-    return TextFold::searchWords(text).mid(0, MaxWords);
-}
-
 /// Brand, the model's own name ("TRANSIT" of "FORD TRANSIT") and the first and last word of
 /// the part name ("ENJEKTÖR SET", "FREN ÖN").
 QString nameText(const QVariantList& row)
@@ -81,7 +74,7 @@ void SearchTextMaker::count(std::vector<Text>& texts) const
     QHash<QString, int> index;
     std::vector<int> lengths;
     for (const Text& t : texts) {
-        for (const QString& w : queryWords(t.text)) {
+        for (const QString& w : StockSearch::words(t.text)) {
             if (!index.contains(w))
                 index.insert(w, int(index.size()));
             if (std::find(lengths.begin(), lengths.end(), w.size()) == lengths.end())
@@ -93,7 +86,8 @@ void SearchTextMaker::count(std::vector<Text>& texts) const
     for (int n = 1; n <= m_items; ++n) {
         seen.clear();
         const QVariantList row = StockGenerator::row(n);
-        for (const QString& word : TextFold::words(StockGenerator::searchText(row))) {
+        const QString words = StockItems::searchText(StockGenerator::searchTexts(row));
+        for (const QString& word : words.split(u' ')) {
             for (const int length : lengths) {
                 if (length > word.size())
                     continue;
@@ -109,7 +103,7 @@ void SearchTextMaker::count(std::vector<Text>& texts) const
     for (Text& t : texts) {
         std::vector<int> hits;
         bool first = true;
-        for (const QString& w : queryWords(t.text)) {
+        for (const QString& w : StockSearch::words(t.text)) {
             const std::vector<int>& list = items[size_t(index.value(w))];
             if (first) {
                 hits = list;

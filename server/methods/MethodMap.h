@@ -14,12 +14,14 @@ namespace server::methods {
 
 class CallArgs;
 
-/// What a method handler works with: the calling worker's database connection and the
-/// server's settings.
+/// What a method handler works with: the calling worker's database connection, the
+/// server's settings, and whether the caller is still there.
 struct MethodContext
 {
     store::Database& db;
     int clientVersion = 9;
+    /// True once the caller has closed its connection; safe to ask from any thread.
+    std::function<bool()> clientGone;
 };
 
 /// Answers one remote method: reads the call's parameters and returns the answer in the

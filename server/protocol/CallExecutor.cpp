@@ -43,8 +43,10 @@ WireCodec::Result CallExecutor::execute(const methods::CallArgs& args)
     return (*handler)(m_context, args);
 }
 
-CallExecutor::Answer CallExecutor::run(const methods::CallArgs& args)
+CallExecutor::Answer CallExecutor::run(const methods::CallArgs& args,
+                                       std::function<bool()> clientGone)
 {
+    m_context.clientGone = std::move(clientGone);
     QElapsedTimer timer;
     timer.start();
     Answer answer;

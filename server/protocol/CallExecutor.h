@@ -33,8 +33,9 @@ public:
                  const methods::MethodTable& table, int clientVersion);
     ~CallExecutor();
 
-    /// Runs the method and logs the call.
-    Answer run(const methods::CallArgs& args);
+    /// Runs the method and logs the call; `clientGone` tells whether the caller has left
+    /// (a long search is then stopped).
+    Answer run(const methods::CallArgs& args, std::function<bool()> clientGone = {});
 
 private:
     remote::WireCodec::Result execute(const methods::CallArgs& args);

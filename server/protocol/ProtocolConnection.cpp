@@ -9,10 +9,23 @@
 #include "RemoteError.h"
 
 #include <QTcpSocket>
+#include <poll.h>
 
 using namespace remote;
 
 namespace server::protocol {
+
+namespace {
+
+/// Whether the peer has closed the connection on `descriptor`; a look at the socket that
+/// reads nothing, so it may be asked from any thread while a call runs.
+bool peerClosed(qintptr descriptor)
+{
+    pollfd p{int(descriptor), POLLRDHUP, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+} // namespace
 
 ProtocolConnection::ProtocolConnection(qintptr descriptor, CallExecutor& executor,
                                        ConnectionFaults* faults, int idleTimeoutMs,
@@ -145,7 +158,9 @@ void ProtocolConnection::onCall(const QByteArray& body)
 
 void ProtocolConnection::answer(const methods::CallArgs& args)
 {
-    const CallExecutor::Answer a = m_executor.run(args);
+    const qintptr descriptor = m_socket->socketDescriptor();
+    const CallExecutor::Answer a =
+        m_executor.run(args, [descriptor] { return peerClosed(descriptor); });
     if (m_faults && m_faults->dropsAnswer(args.method()))
         sendHalfAndDrop(a.message);
     else

@@ -39,6 +39,19 @@ public:
     /// SQLite only: prepares (once per connection) and runs `sql` through SQLite's own
     /// interface, for reads too large to go through a QVariant per cell.
     SqliteRows sqliteQuery(const QString& sql, const QVariantList& binds = {});
+    /// Runs `sql` and hands its rows to `read`: on SQLite as SqliteRows, read in place through
+    /// SQLite's own interface, elsewhere as an SqlStatement. Both offer next(), isNull(i),
+    /// toInt(i), toDouble(i), utf8(i) and bytes(i).
+    template <class Read> void readRows(const QString& sql, const QVariantList& binds, Read&& read)
+    {
+        if (m_dialect.isSqlite()) {
+            SqliteRows rows = sqliteQuery(sql, binds);
+            read(rows);
+        } else {
+            SqlStatement rows = query(sql, binds);
+            read(rows);
+        }
+    }
     /// Runs a statement without result rows; returns the number of rows it changed.
     int exec(const QString& sql, const QVariantList& binds = {});
     /// Runs a statement that is not cached (schema, pragmas).
@@ -48,6 +61,8 @@ public:
     bool hasTable(const QString& name);
 
 private:
+    friend class StatementWatch;
+
     QSqlQuery& prepared(const QString& sql);
     sqlite3* sqliteHandle() const;
 

@@ -1,6 +1,7 @@
 #include "Database.h"
 #include "DemoSeeder.h"
 #include "ServerError.h"
+#include "StockSearch.h"
 #include "StockTable.h"
 
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@ using server::store::Database;
 using server::store::DatabaseSettings;
 using server::store::SqliteRows;
 using server::store::SqlStatement;
+using server::store::StockSearch;
 
 namespace {
 
@@ -80,9 +82,8 @@ private slots:
         QTest::addColumn<QVariantList>("binds");
         QTest::newRow("whole catalogue") << stockSql({}) << QVariantList{};
         QTest::newRow("search by word prefix")
-            << stockSql(QStringLiteral("WHERE s.STOKNO IN (SELECT k.STOKNO FROM STOK_KELIME k"
-                                       " WHERE k.KELIME >= ? AND k.KELIME < ?)"))
-            << QVariantList{QStringLiteral("BOSCH"), QStringLiteral("BOSCI")};
+            << StockSearch::rowsSql(*m_db, StockTable::selectList())
+            << StockSearch::numbersBind(*m_db, StockSearch::find(*m_db, QStringLiteral("BOSCH")));
         QTest::newRow("campaign") << stockSql(QStringLiteral("WHERE s.KAMPANYA = 1"))
                                   << QVariantList{};
         QTest::newRow("nothing found")
