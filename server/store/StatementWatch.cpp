@@ -3,7 +3,6 @@
 #include "Database.h"
 #include "ServerError.h"
 
-#include <QSqlDriver>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
@@ -35,7 +34,7 @@ StatementWatch::StatementWatch(Database& db, StopReason stopReason)
     if (m_db.dialect().isSqlite())
         sqlite3_progress_handler(m_db.sqliteHandle(), SqliteSteps, &onSqliteProgress, this);
     else
-        m_thread = std::thread([this] { watchRemoteStatements(); });
+        m_thread = std::thread([this, c = m_db.postgresHandle()] { watchRemoteStatements(c); });
 }
 
 StatementWatch::~StatementWatch()
@@ -67,13 +66,8 @@ bool StatementWatch::askAndRemember()
     return true;
 }
 
-void StatementWatch::watchRemoteStatements()
+void StatementWatch::watchRemoteStatements(pg_conn* connection)
 {
-    const QVariant handle = m_db.handle().driver()->handle();
-    // PGconn is a typedef of struct pg_conn; the driver registers it under either name.
-    if (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)
-        return;
-    PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
     std::unique_lock lock(m_mutex);
     while (!m_wake.wait_for(lock, RemoteInterval, [this] { return m_done; })) {
         lock.unlock();

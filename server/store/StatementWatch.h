@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+struct pg_conn;
+
 namespace server::store {
 
 class Database;
@@ -42,7 +44,7 @@ private:
     /// Raises the reason when the watch has stopped a statement; returns otherwise.
     void rethrowStopped() const;
     bool askAndRemember();
-    void watchRemoteStatements();
+    void watchRemoteStatements(pg_conn* connection);
 
     Database& m_db;
     StopReason m_stopReason;

@@ -5,6 +5,8 @@
 #include "StatementWatch.h"
 #include "StockItems.h"
 #include "StockSearch.h"
+#include "StockTable.h"
+#include "TableDifference.h"
 #include "TextFold.h"
 
 #include <QTemporaryDir>
@@ -13,6 +15,7 @@
 
 using server::ServerError;
 using server::demo::DemoSeeder;
+using server::methods::StockTable;
 using server::store::Database;
 using server::store::DatabaseSettings;
 using server::store::StatementWatch;
@@ -191,6 +194,31 @@ private slots:
         QCOMPARE(above(expected, DemoItems), ours);
         QCOMPARE(numbers(StockSearch::find(*m_sqlite, text)), expected);
         QCOMPARE(numbers(StockSearch::find(*m_pg, text)), expected);
+    }
+
+    void bothStoresGiveTheSameStockTable_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a tenth of the items") << "BOSCH";
+        QTest::newRow("several words") << "zorba çeki";
+        QTest::newRow("nothing") << "qqqq";
+    }
+    void bothStoresGiveTheSameStockTable()
+    {
+        // Each store's rows are read through its own interface (SQLite's, libpq's).
+        QFETCH(QString, text);
+        const auto table = [&text](Database& db) {
+            StockTable t({30, 10, 5, 2}, true);
+            const std::vector<int> found = StockSearch::find(db, text);
+            if (!found.empty())
+                t.run(db, StockSearch::rowsSql(db, StockTable::selectList()),
+                      StockSearch::numbersBind(db, found));
+            return t.take();
+        };
+        const remote::DataTable sqlite = table(*m_sqlite);
+        const QString difference = TableDifference::first(sqlite, table(*m_pg));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(sqlite.rowCount(), qsizetype(byTheRule(text).size()));
     }
 
     void indexFollowsItemChanges_data() { addStores(); }
