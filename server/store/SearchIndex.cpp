@@ -18,22 +18,31 @@ namespace {
 /// A word's items, block by block.
 using BlockSets = std::map<int, BlockBitmap>;
 
-/// The items of one search word: one key when the word is short, else the range of the
-/// whole words it starts.
-BlockSets itemsOf(Database& db, const QString& word)
+/// The items of each search word, in one statement (one round trip to a database server):
+/// one key for a short word, else the range of the whole words it starts.
+std::vector<BlockSets> itemsOf(Database& db, const QStringList& words)
 {
-    const bool shortWord = word.size() <= SearchIndex::PrefixKeyLength;
-    const QString sql =
-        shortWord ? QStringLiteral("SELECT BLOK, STOKLAR FROM STOK_DIZIN WHERE KELIME = ?")
-                  : QStringLiteral("SELECT BLOK, STOKLAR FROM STOK_DIZIN "
-                                   "WHERE KELIME >= ? AND KELIME < ?");
-    const QVariantList binds =
-        shortWord ? QVariantList{word} : QVariantList{word, TextFold::prefixEnd(word)};
-    BlockSets sets;
-    db.readRows(sql, binds, [&sets](auto& rows) {
+    QStringList parts;
+    QVariantList binds;
+    for (int i = 0; i < words.size(); ++i) {
+        const QString& word = words[i];
+        const QString select =
+            QStringLiteral("SELECT %1 AS W, BLOK, STOKLAR FROM STOK_DIZIN WHERE ").arg(i);
+        if (word.size() <= SearchIndex::PrefixKeyLength) {
+            parts << select + QStringLiteral("KELIME = ?");
+            binds << word;
+        } else {
+            parts << select + QStringLiteral("KELIME >= ? AND KELIME < ?");
+            binds << word << TextFold::prefixEnd(word);
+        }
+    }
+    std::vector<BlockSets> sets(size_t(words.size()));
+    if (words.isEmpty())
+        return sets;
+    db.readRows(parts.join(QStringLiteral(" UNION ALL ")), binds, [&sets](auto& rows) {
         while (rows.next()) {
-            const auto bytes = rows.bytes(1);
-            if (!sets[rows.toInt(0)].addBytes(bytes))
+            const auto bytes = rows.bytes(2);
+            if (!sets.at(size_t(rows.toInt(0)))[rows.toInt(1)].addBytes(bytes))
                 throw ServerError(QStringLiteral("Arama dizini bozuk (STOK_DIZIN)"));
         }
     });
@@ -122,9 +131,7 @@ QStringList SearchIndex::keys(const QString& searchText)
 
 std::vector<int> SearchIndex::find(Database& db, const QStringList& words)
 {
-    std::vector<BlockSets> sets;
-    for (const QString& w : words)
-        sets.push_back(itemsOf(db, w));
+    const std::vector<BlockSets> sets = itemsOf(db, words);
     std::vector<int> found;
     if (sets.empty())
         return found;
