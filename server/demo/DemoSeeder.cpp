@@ -8,6 +8,7 @@
 #include "Passwords.h"
 #include "Schema.h"
 #include "StockGenerator.h"
+#include "StockItems.h"
 #include "TextFold.h"
 #include "Total.h"
 
@@ -202,17 +203,15 @@ void DemoSeeder::catalogue()
         m_db.exec(QStringLiteral("INSERT INTO RESIM (RESIMNO, VERI) VALUES (?, ?)"),
                   {k + 1, DemoImages::product(StockGenerator::partName(k),
                                               StockGenerator::partGroup(k), k)});
-    store::BatchInsert stock(m_db, QStringLiteral("STOK"), StockGenerator::columns(), 32);
-    store::BatchInsert words(m_db, QStringLiteral("STOK_KELIME"), QStringLiteral("KELIME, STOKNO"),
-                             256);
+    // The search index is built from ARAMA with the other indexes, after the load.
+    store::BatchInsert stock(m_db, QStringLiteral("STOK"),
+                             StockGenerator::columns() + QStringLiteral(", ARAMA"), 32);
     for (int n = 1; n <= m_stockCount; ++n) {
-        const QVariantList row = StockGenerator::row(n);
+        QVariantList row = StockGenerator::row(n);
+        row << store::StockItems::searchText(StockGenerator::searchTexts(row));
         stock.add(row);
-        for (const QString& w : store::TextFold::words(StockGenerator::searchText(row)))
-            words.add({w, n});
     }
     stock.flush();
-    words.flush();
 }
 
 void DemoSeeder::shipping()

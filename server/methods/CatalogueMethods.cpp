@@ -4,17 +4,15 @@
 #include "AccountLookup.h"
 #include "CallArgs.h"
 #include "Database.h"
+#include "StatementWatch.h"
+#include "StockSearch.h"
 #include "StockTable.h"
-#include "TextFold.h"
 
 using namespace remote;
 
 namespace server::methods {
 
 namespace {
-
-// More words than this narrow the result no further in practice.
-constexpr int MaxSearchWords = 4;
 
 /// Stock of a flag (YENI or KAMPANYA) with the account's prices.
 DataTable flaggedStock(store::Database& db, const QString& flag, int carino, bool showQuantities)
@@ -40,21 +38,16 @@ void CatalogueMethods::registerInto(MethodMap& map)
 WireCodec::Result CatalogueMethods::StokAraGetir(MethodContext& ctx, const CallArgs& a)
 {
     const int carino = Access::account(ctx, a.session(1).CARINO());
-    const QStringList words = store::TextFold::searchWords(a.text(0)).mid(0, MaxSearchWords);
     StockTable table(AccountLookup::rates(ctx.db, carino),
                      AccountLookup::seesQuantities(Access::user(ctx).type));
-    if (!words.isEmpty()) {
-        QString sql = QStringLiteral("SELECT %1 FROM STOK s WHERE ").arg(StockTable::selectList());
-        QVariantList binds;
-        for (int i = 0; i < words.size(); ++i) {
-            if (i > 0)
-                sql += QStringLiteral(" AND ");
-            sql += QStringLiteral("s.STOKNO IN (SELECT k.STOKNO FROM STOK_KELIME k "
-                                  "WHERE k.KELIME >= ? AND k.KELIME < ?)");
-            binds << words[i] << store::TextFold::prefixEnd(words[i]);
-        }
-        table.run(ctx.db, sql + QStringLiteral(" ORDER BY s.STOKNO"), binds);
-    }
+    store::StatementWatch watch(
+        ctx.db, store::StockSearch::stopReason(store::StockSearch::TimeLimit, ctx.clientGone));
+    watch.run([&] {
+        const std::vector<int> found = store::StockSearch::find(ctx.db, a.text(0));
+        if (!found.empty())
+            table.run(ctx.db, store::StockSearch::rowsSql(ctx.db, StockTable::selectList()),
+                      store::StockSearch::numbersBind(ctx.db, found));
+    });
     return a.result(WireValue::dataPacket(table.take()));
 }
 

@@ -48,9 +48,10 @@ CallExecutor::CallExecutor(const store::DatabaseSettings& settings, const QStrin
 CallExecutor::~CallExecutor() = default;
 
 WireCodec::Result CallExecutor::execute(const methods::CallArgs& args,
-                                        const methods::Caller& caller)
+                                        const methods::Caller& caller,
+                                        std::function<bool()> clientGone)
 {
-    methods::MethodContext context{*m_db, m_clientVersion, caller};
+    methods::MethodContext context{*m_db, m_clientVersion, caller, std::move(clientGone)};
     if (!methods::MethodTable::allowedBeforeLogin(args.method()))
         methods::Access::user(context);
     const methods::MethodHandler* handler = m_methods.find(args.method());
@@ -61,13 +62,14 @@ WireCodec::Result CallExecutor::execute(const methods::CallArgs& args,
 }
 
 CallExecutor::Answer CallExecutor::run(const methods::CallArgs& args,
-                                       const methods::Caller& caller)
+                                       const methods::Caller& caller,
+                                       std::function<bool()> clientGone)
 {
     QElapsedTimer timer;
     timer.start();
     Answer answer;
     try {
-        const WireCodec::Result result = execute(args, caller);
+        const WireCodec::Result result = execute(args, caller, std::move(clientGone));
         answer.message = FrameBuilder::message(
             WireCodec::Kind::Result, WireCodec::resultSizeHint(result),
             [&result](ByteWriter& out) { WireCodec::writeResult(out, result); });

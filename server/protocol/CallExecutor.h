@@ -35,13 +35,15 @@ public:
 
     /// Runs the method for `caller` and logs the call. Every method but the login's needs a
     /// signed-in caller. A failure inside the server reaches the caller as a short text with
-    /// the number under which its detail was logged.
-    Answer run(const methods::CallArgs& args, const methods::Caller& caller);
+    /// the number under which its detail was logged. `clientGone` tells whether the caller has
+    /// left (a long search is then stopped).
+    Answer run(const methods::CallArgs& args, const methods::Caller& caller,
+               std::function<bool()> clientGone = {});
     store::Database& database() { return *m_db; }
 
 private:
-    remote::WireCodec::Result execute(const methods::CallArgs& args,
-                                      const methods::Caller& caller);
+    remote::WireCodec::Result execute(const methods::CallArgs& args, const methods::Caller& caller,
+                                      std::function<bool()> clientGone);
 
     std::unique_ptr<store::Database> m_db;
     const methods::MethodTable& m_methods;

@@ -11,9 +11,23 @@
 
 #include <QSslSocket>
 
+#include <poll.h>
+
 using namespace remote;
 
 namespace server::protocol {
+
+namespace {
+
+/// Whether the peer has closed the connection on `descriptor`; a look at the socket that
+/// reads nothing, so it may be asked from any thread while a call runs.
+bool peerClosed(qintptr descriptor)
+{
+    pollfd p{int(descriptor), POLLRDHUP, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+} // namespace
 
 ProtocolConnection::ProtocolConnection(qintptr descriptor, const Setup& setup, QObject* parent)
     : QObject(parent), m_socket(setup.tls ? new QSslSocket(this) : new QTcpSocket(this)),
@@ -202,7 +216,9 @@ void ProtocolConnection::onCall(const QByteArray& body)
 
 void ProtocolConnection::answer(const methods::CallArgs& args)
 {
-    const CallExecutor::Answer a = m_setup.executor.run(args, m_caller);
+    const qintptr descriptor = m_socket->socketDescriptor();
+    const CallExecutor::Answer a =
+        m_setup.executor.run(args, m_caller, [descriptor] { return peerClosed(descriptor); });
     if (m_setup.faults && m_setup.faults->dropsAnswer(args.method()))
         sendHalfAndDrop(a.message);
     else

@@ -95,6 +95,15 @@ sqlite3* Database::sqliteHandle() const
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
+pg_conn* Database::postgresHandle() const
+{
+    // PGconn is a typedef of struct pg_conn; the driver registers it under either name.
+    const QVariant handle = m_db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)
+        throw ServerError(QStringLiteral("Veritabanı hatası: PostgreSQL bağlantısı yok"));
+    return *static_cast<pg_conn* const*>(handle.constData());
+}
+
 SqliteRows Database::sqliteQuery(const QString& sql, const QVariantList& binds)
 {
     auto it = m_sqliteStatements.find(sql);

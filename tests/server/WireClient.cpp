@@ -92,7 +92,7 @@ bool WireClient::closedBy(int timeoutMs)
     return m_socket.state() == QAbstractSocket::UnconnectedState;
 }
 
-WireCodec::Result WireClient::call(const QString& method, std::vector<WireValue> inputs)
+void WireClient::sendCall(const QString& method, std::vector<WireValue> inputs)
 {
     const MethodSignature* sig = MethodCatalogue::find(method);
     WireCodec::Call call;
@@ -107,6 +107,11 @@ WireCodec::Result WireClient::call(const QString& method, std::vector<WireValue>
     while (next < inputs.size())
         call.params.push_back(std::move(inputs[next++]));
     send(WireCodec::Kind::Call, WireCodec::encodeCall(call));
+}
+
+WireCodec::Result WireClient::call(const QString& method, std::vector<WireValue> inputs)
+{
+    sendCall(method, std::move(inputs));
     const auto reply = read(60000);
     if (!reply)
         throw RemoteError(RemoteError::Kind::Connection, QStringLiteral("connection lost"));

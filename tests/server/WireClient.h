@@ -27,6 +27,8 @@ public:
     /// Calls a method with its input values in order (output placeholders are added);
     /// raises RemoteError (Server kind with the error text, Protocol, Connection).
     remote::WireCodec::Result call(const QString& method, std::vector<remote::WireValue> inputs);
+    /// Sends the call without waiting for its answer.
+    void sendCall(const QString& method, std::vector<remote::WireValue> inputs);
     void send(remote::WireCodec::Kind kind, const QByteArray& body);
     void sendRaw(const QByteArray& bytes);
     /// Connects without a handshake; false when the server does not accept in time.

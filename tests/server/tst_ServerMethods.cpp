@@ -173,6 +173,18 @@ private slots:
         QVERIFY(total > 0);
     }
 
+    void searchOfAClientThatLeftIsCancelled()
+    {
+        {
+            WireClient c(f->server().port());
+            QVERIFY(c.open());
+            // Every item; the client leaves before the answer.
+            c.sendCall("StokAraGetir", {str("O"), F::record(mehmet)});
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(f->server().log().contains("Arama iptal edildi"), 10000);
+        QCOMPARE(stock("OK-100007", bayi).rowCount(), 1);
+    }
+
     void newAndCampaignProducts()
     {
         f->as("DEMO-BAYI");
