@@ -1,9 +1,11 @@
 #include "BaglantiKontrol.h"
 #include "ChosenFile.h"
+#include "Database.h"
 #include "HizliSatir.h"
 #include "KatalogTestleri.h"
 #include "ModalWatcher.h"
 #include "OtoKorvelB2B.h"
+#include "StockItems.h"
 #include "TAdaySec.h"
 #include "THizliSiparis.h"
 #include "TServerMethods1Client.h"
@@ -133,8 +135,11 @@ void TestHizliSiparis::severalMatchesAreForTheUserToPick()
     QVERIFY(t.h);
     // Item 31 gets item 30's OEM number as well, as two makers' parts may share one.
     const QString oem = t.sql1("SELECT OEM1 FROM STOK WHERE STOKNO = 30");
-    t.f.server.sql("UPDATE STOK SET OEM2 = ? WHERE STOKNO = 31", {oem});
-    t.f.server.sql("INSERT INTO STOK_KELIME (KELIME, STOKNO) VALUES (?, 31)", {oem});
+    {
+        // Through the server's own item writes, which keep the search index in step.
+        server::store::Database db({t.f.server.databasePath(), {}}, QStringLiteral("test"));
+        QVERIFY(server::store::StockItems::change(db, 31, {{QStringLiteral("OEM2"), oem}}));
+    }
     QVERIFY(t.listele(oem + QStringLiteral(";2")));
     QCOMPARE(t.h->satirlar().front().durum, Durum::Secenekli);
     QCOMPARE(t.h->satirlar().front().adaylar.size(), 2);

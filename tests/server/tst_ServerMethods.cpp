@@ -1,4 +1,5 @@
 #include "DayNumber.h"
+#include "DemoUsers.h"
 #include "JsonRecordReader.h"
 #include "MethodTable.h"
 #include "Params.h"
@@ -177,7 +178,7 @@ private slots:
     {
         {
             WireClient c(f->server().port());
-            QVERIFY(c.open());
+            QVERIFY(c.open(DemoUsers::of(QStringLiteral("DEMO-SATICI"))));
             // Every item; the client leaves before the answer.
             c.sendCall("StokAraGetir", {str("O"), F::record(mehmet)});
         }
