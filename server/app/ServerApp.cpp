@@ -4,7 +4,9 @@
 #include "DemoSeeder.h"
 #include "HttpServer.h"
 #include "ListenSockets.h"
+#include "Migrations.h"
 #include "Passwords.h"
+#include "PostgresPassword.h"
 #include "ServerError.h"
 #include "WebSite.h"
 #include "WorkerThread.h"
@@ -81,24 +83,19 @@ ServerApp::~ServerApp()
     stop();
 }
 
-store::DatabaseSettings ServerApp::databaseSettings() const
-{
-    return {m_options.databasePath, m_options.postgres};
-}
-
 bool ServerApp::prepareDatabase()
 {
+    QString error;
+    const auto password = PostgresPassword::find(m_options.pgPasswordFile, error);
+    if (!password) {
+        fail(error);
+        return false;
+    }
+    m_settings = {m_options.databasePath, m_options.postgres, *password};
     try {
-        m_db = std::make_unique<store::Database>(databaseSettings(), QStringLiteral("main"));
-        if (!m_db->hasTable(QStringLiteral("KULLANICI"))) {
-            QElapsedTimer timer;
-            timer.start();
-            demo::DemoSeeder(*m_db, m_options.seedStock).run();
-            m_db->execDirect(m_db->dialect().afterLoadStatement());
-            CallLog::note(QStringLiteral("seeded demo data: %1 stock items in %2 ms")
-                              .arg(m_options.seedStock)
-                              .arg(timer.elapsed()));
-        }
+        m_db = std::make_unique<store::Database>(m_settings, QStringLiteral("main"));
+        if (!bringSchemaUpToDate())
+            return false;
         if (const int hashed = store::Passwords::hashClearTexts(*m_db))
             CallLog::note(
                 QStringLiteral("passwords of %1 users kept in clear are now hashed").arg(hashed));
@@ -109,6 +106,36 @@ bool ServerApp::prepareDatabase()
     }
 }
 
+bool ServerApp::bringSchemaUpToDate()
+{
+    const int found = store::Migrations::version(*m_db);
+    if (found > store::Migrations::latest()) {
+        fail(store::Migrations::tooNew(found));
+        return false;
+    }
+    const bool init = m_options.command.value(0) == u"init";
+    QStringList steps;
+    if (found == 0 && m_options.demo) {
+        QElapsedTimer timer;
+        timer.start();
+        steps = demo::DemoSeeder(*m_db, m_options.seedStock).run();
+        m_db->execDirect(m_db->dialect().afterLoadStatement());
+        CallLog::note(QStringLiteral("seeded demo data: %1 stock items in %2 ms")
+                          .arg(m_options.seedStock)
+                          .arg(timer.elapsed()));
+    } else if (found == 0 && !init) {
+        // A mistyped path or database name must not turn into a new, empty store.
+        fail(QStringLiteral("the database is empty: create its tables with the command init "
+                            "(with --demo for the demo data)"));
+        return false;
+    } else {
+        steps = store::Migrations::run(*m_db);
+    }
+    for (const QString& step : steps)
+        CallLog::note(QStringLiteral("schema version %1").arg(step));
+    return true;
+}
+
 int ServerApp::run()
 {
     if (!prepareDatabase())
@@ -116,6 +143,10 @@ int ServerApp::run()
     const QStringList& cmd = m_options.command;
     if (cmd.isEmpty())
         return serve();
+    if (cmd.first() == u"init" && cmd.size() == 1) {
+        std::printf("database at schema version %d\n", store::Migrations::latest());
+        return 0;
+    }
     if (cmd.first() == u"bind-workstation" && cmd.size() == 3)
         return bindWorkstation(cmd[1], cmd[2]);
     fail(QStringLiteral("unknown command '%1'\n%2").arg(cmd.join(u' '), ServerOptions::usage()));
@@ -192,7 +223,7 @@ int ServerApp::serve()
         fail(QStringLiteral("http port %1: %2").arg(m_options.httpPort).arg(error));
         return 1;
     }
-    const net::WorkerThread::Setup setup{databaseSettings(),
+    const net::WorkerThread::Setup setup{m_settings,
                                          m_methods,
                                          m_authenticator,
                                          m_remoteLimits,

@@ -23,7 +23,7 @@ class WebSite;
 
 namespace server::app {
 
-/// The server program: prepares the database (created and seeded on first start), runs the
+/// The server program: prepares the database (tables made or brought up to date), runs the
 /// command-line tools, or serves remote methods and web pages until SIGTERM or SIGINT.
 class ServerApp
 {
@@ -35,8 +35,11 @@ public:
     int run();
 
 private:
-    store::DatabaseSettings databaseSettings() const;
+    /// Opens the database and brings its schema to this program's version: the demo data
+    /// into an empty one with --demo, the empty tables with the command init; refuses an
+    /// empty database otherwise, and one newer than the program.
     bool prepareDatabase();
+    bool bringSchemaUpToDate();
     /// The TLS settings of the remote-method port from --tls-cert and --tls-key; nothing
     /// without them. False (with a message) when they cannot be used.
     bool loadTls(std::optional<QSslConfiguration>& tls) const;
@@ -45,6 +48,7 @@ private:
     void stop();
 
     ServerOptions m_options;
+    store::DatabaseSettings m_settings;
     std::unique_ptr<faults::FaultPlan> m_faults;
     methods::MethodTable m_methods;
     // Shared by the workers, so they outlive them.

@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QThread>
 #include <algorithm>
+#include <libpq-fe.h>
+#include <memory>
 
 namespace server::app {
 
@@ -33,12 +35,15 @@ void addOptions(QCommandLineParser& p)
     p.addOption({QStringLiteral("db"), QStringLiteral("SQLite database file."), "path"});
     p.addOption({QStringLiteral("pg"), QStringLiteral("PostgreSQL connection instead of SQLite."),
                  "conninfo"});
+    p.addOption({QStringLiteral("pg-password-file"),
+                 QStringLiteral("File with the PostgreSQL password (mode 600)."), "path"});
+    p.addOption({QStringLiteral("demo"), QStringLiteral("An empty database gets the demo data.")});
     p.addOption({QStringLiteral("listen"), QStringLiteral("Address to listen on."), "address"});
     p.addOption(
         {QStringLiteral("port"), QStringLiteral("Remote-method port (0: free port)."), "n"});
     p.addOption({QStringLiteral("http-port"), QStringLiteral("Web port (0: free port)."), "n"});
-    p.addOption(
-        {QStringLiteral("seed-stock"), QStringLiteral("Stock items of a new database."), "n"});
+    p.addOption({QStringLiteral("seed-stock"),
+                 QStringLiteral("Stock items of the demo data (--demo)."), "n"});
     p.addOption({QStringLiteral("client-version"),
                  QStringLiteral("Client version the server expects."), "n"});
     p.addOption({QStringLiteral("threads"), QStringLiteral("Worker threads."), "n"});
@@ -62,6 +67,21 @@ void addOptions(QCommandLineParser& p)
         {QStringLiteral("fault"), QStringLiteral("Fault to inject (repeatable)."), "spec"});
 }
 
+/// Whether libpq's connection text names a password. Text libpq cannot read is left to the
+/// connection, which reports it.
+bool hasPassword(const QString& conninfo)
+{
+    if (conninfo.isEmpty())
+        return false;
+    const std::unique_ptr<PQconninfoOption, void (*)(PQconninfoOption*)> options(
+        PQconninfoParse(conninfo.toUtf8().constData(), nullptr), &PQconninfoFree);
+    for (const PQconninfoOption* o = options.get(); o && o->keyword; ++o) {
+        if (o->val && qstrcmp(o->keyword, "password") == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int ServerOptions::defaultWorkerThreads()
@@ -72,13 +92,15 @@ int ServerOptions::defaultWorkerThreads()
 QString ServerOptions::usage()
 {
     return QStringLiteral(
-        "usage: otokorvel-server --db PATH [--port P] [--http-port Q] [--seed-stock N]\n"
+        "usage: otokorvel-server (--db PATH | --pg CONNINFO [--pg-password-file PATH])\n"
+        "                        [--demo [--seed-stock N]] [--port P] [--http-port Q]\n"
         "                        [--client-version N] [--threads N] [--idle-timeout MS]\n"
         "                        [--request-timeout MS] [--max-connections N]\n"
         "                        [--max-connections-per-address N]\n"
         "                        [--tls-cert PEM --tls-key PEM]\n"
         "                        [--installer PATH] [--web-base URL] [--fault SPEC]...\n"
-        "       otokorvel-server --db PATH bind-workstation ID USERNAME\n");
+        "       otokorvel-server (--db PATH | --pg CONNINFO) [--demo] init\n"
+        "       otokorvel-server (--db PATH | --pg CONNINFO) bind-workstation ID USERNAME\n");
 }
 
 std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, QString& error)
@@ -92,6 +114,8 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     ServerOptions o;
     o.databasePath = p.value(QStringLiteral("db"));
     o.postgres = p.value(QStringLiteral("pg"));
+    o.pgPasswordFile = p.value(QStringLiteral("pg-password-file"));
+    o.demo = p.isSet(QStringLiteral("demo"));
     o.listenAddress = p.value(QStringLiteral("listen"));
     o.installerPath = p.value(QStringLiteral("installer"));
     o.tlsCertificate = p.value(QStringLiteral("tls-cert"));
@@ -116,6 +140,11 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     }
     if (o.tlsCertificate.isEmpty() != o.tlsKey.isEmpty()) {
         error = QStringLiteral("--tls-cert and --tls-key go together");
+        return std::nullopt;
+    }
+    if (hasPassword(o.postgres)) {
+        error = QStringLiteral("--pg: no password on the command line, where every user sees "
+                               "it; use --pg-password-file, OTOKORVEL_PG_PASSWORD or PGPASSWORD");
         return std::nullopt;
     }
     if (o.databasePath.isEmpty() && o.postgres.isEmpty()) {

@@ -9,9 +9,11 @@ namespace server::app {
 /// Command-line settings of the application server.
 struct ServerOptions
 {
-    QString databasePath;  // SQLite file (--db)
-    QString postgres;      // "host=… port=… dbname=… user=… password=…" (--pg)
-    QString listenAddress; // empty: every interface
+    QString databasePath;   // SQLite file (--db)
+    QString postgres;       // libpq's "host=… port=… dbname=… user=… sslmode=…" (--pg)
+    QString pgPasswordFile; // file holding the PostgreSQL password (--pg-password-file)
+    bool demo = false;      // an empty database gets the demo data (--demo)
+    QString listenAddress;  // empty: every interface
     int port = 9090;
     int httpPort = 8080;
     int seedStock = 20000;
@@ -26,7 +28,7 @@ struct ServerOptions
     QString installerPath;
     QString webBase; // base address used in pages; empty: derived from the request
     QStringList faults;
-    QStringList command; // positional arguments, e.g. bind-workstation ID USERNAME
+    QStringList command; // positional arguments: init, or bind-workstation ID USERNAME
 
     /// One worker per processor core (at least two): a worker serves many connections
     /// event-driven, and more threads than cores only make them take turns.

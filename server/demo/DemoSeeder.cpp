@@ -3,6 +3,7 @@
 #include "BatchInsert.h"
 #include "Database.h"
 #include "DemoImages.h"
+#include "Migrations.h"
 #include "OrderSql.h"
 #include "OrderStatus.h"
 #include "Passwords.h"
@@ -99,9 +100,11 @@ int DemoSeeder::regularStock(int index)
     return 1 + (index * RegularItems + draw % RegularItems) % range;
 }
 
-void DemoSeeder::run()
+QStringList DemoSeeder::run()
 {
-    m_db.writeTransaction([this] {
+    // The demo load makes version 1 of the schema in one piece (the indexes after the rows,
+    // which is much faster than keeping them up); the later steps follow as for any database.
+    return store::Migrations::run(m_db, [this] {
         store::Schema::create(m_db);
         settings();
         people();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QStringList>
 #include <random>
 
 namespace server::store {
@@ -17,8 +18,9 @@ class DemoSeeder
 {
 public:
     DemoSeeder(store::Database& db, int stockCount);
-    /// Creates the schema and loads everything in one transaction.
-    void run();
+    /// Loads everything into an empty database as its first schema version, in one
+    /// transaction, and takes it to the latest version; returns the steps taken.
+    QStringList run();
 
 private:
     void settings();

@@ -106,37 +106,23 @@ WireCodec::Result CartMethods::SepetEkle2(MethodContext& ctx, const CallArgs& a)
     auto line = CartLine::fromCall(ctx, a);
     if (!line || (!user.isSalesman() && !line->applyServerPrice(ctx.db)))
         return a.result(WireValue::int32(0));
+    // One statement: a new line, or the line of the item raised, never two lines, however
+    // many adds of the item arrive at once.
     int added = 0;
     ctx.db.writeTransaction([&] {
-        store::SqlStatement stock = ctx.db.query(
-            QStringLiteral("SELECT BARKOD, ADI, KDV, KAMPANYA FROM STOK WHERE STOKNO = ?"),
-            {line->stokno});
-        if (!stock.next())
-            return;
-        const QVariant barcode = stock.value(u"BARKOD");
-        const QVariant name = stock.value(u"ADI");
-        const QVariant vat = stock.value(u"KDV");
-        const QVariant campaign = stock.value(u"KAMPANYA");
-        const QVariantList key{line->carino, line->stokno};
-        if (ctx.db.exec(QStringLiteral("UPDATE SEPET SET MIKTAR = MIKTAR + ? WHERE CARINO = ? "
-                                       "AND STOKNO = ? AND MIKTAR + ? <= ?"),
-                        QVariantList{line->quantity} + key +
-                            QVariantList{line->quantity, CartLine::MaxQuantity}) > 0) {
-            added = 1;
-            return;
-        }
-        store::SqlStatement existing = ctx.db.query(
-            QStringLiteral("SELECT 1 FROM SEPET WHERE CARINO = ? AND STOKNO = ?"), key);
-        if (existing.next())
-            return; // the line would pass the limit
-        ctx.db.exec(
-            QStringLiteral("INSERT INTO SEPET (CARINO, STOKNO, BARKOD, STOKADI, MIKTAR, KDV, "
-                           "BIRIMFIYAT, IND1, IND2, IND3, IND4, VERENID, KAMPANYA, SEC, TARIH) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?)"),
-            {line->carino, line->stokno, barcode, name, line->quantity, vat, line->price,
-             line->rates[0], line->rates[1], line->rates[2], line->rates[3], user.userNo, campaign,
-             now()});
-        added = 1;
+        added = ctx.db.exec(
+            QStringLiteral(
+                "INSERT INTO SEPET (CARINO, STOKNO, BARKOD, STOKADI, MIKTAR, KDV, BIRIMFIYAT, "
+                "IND1, IND2, IND3, IND4, VERENID, KAMPANYA, SEC, TARIH) "
+                "SELECT ?, s.STOKNO, s.BARKOD, s.ADI, ?, s.KDV, ?, ?, ?, ?, ?, ?, s.KAMPANYA, 1, "
+                "? "
+                "FROM STOK s WHERE s.STOKNO = ? "
+                "ON CONFLICT (CARINO, STOKNO) DO UPDATE SET MIKTAR = SEPET.MIKTAR + "
+                "excluded.MIKTAR "
+                "WHERE SEPET.MIKTAR + excluded.MIKTAR <= ?"),
+            {line->carino, line->quantity, line->price, line->rates[0], line->rates[1],
+             line->rates[2], line->rates[3], user.userNo, now(), line->stokno,
+             CartLine::MaxQuantity});
     });
     return a.result(WireValue::int32(added));
 }

@@ -10,6 +10,7 @@
 #include "TSiparisDipAyrinti.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 using namespace remote;
 
@@ -46,13 +47,14 @@ struct OrderChoices
     QString note;
 };
 
-/// The marked lines of the account's cart as order lines, with their cart line numbers.
-QList<std::pair<int, store::OrderSql::Line>> markedLines(store::Database& db, int carino)
+/// Takes the marked lines out of the account's cart and gives them back as order lines, in
+/// the order they were put in. A line taken here is gone for every other transaction: of
+/// several orders sent at once, the first takes the lines and the others find none.
+QList<store::OrderSql::Line> claimMarkedLines(store::Database& db, int carino)
 {
     store::SqlStatement s = db.query(
-        QStringLiteral("SELECT p.SIRANO, p.STOKNO, p.BARKOD, p.STOKADI, p.KDV, p.MIKTAR, "
-                       "p.BIRIMFIYAT, p.IND1, p.IND2, p.IND3, p.IND4, p.TARIH FROM SEPET p "
-                       "WHERE p.CARINO = ? AND p.SEC = 1 ORDER BY p.SIRANO"),
+        QStringLiteral("DELETE FROM SEPET WHERE CARINO = ? AND SEC = 1 RETURNING SIRANO, STOKNO, "
+                       "BARKOD, STOKADI, KDV, MIKTAR, BIRIMFIYAT, IND1, IND2, IND3, IND4, TARIH"),
         {carino});
     QList<std::pair<int, store::OrderSql::Line>> lines;
     while (s.next()) {
@@ -68,13 +70,18 @@ QList<std::pair<int, store::OrderSql::Line>> markedLines(store::Database& db, in
         l.cartTime = s.toString(u"TARIH");
         lines.append({s.toInt(u"SIRANO"), l});
     }
-    return lines;
+    std::sort(lines.begin(), lines.end(),
+              [](const auto& x, const auto& y) { return x.first < y.first; });
+    QList<store::OrderSql::Line> out;
+    for (const auto& [cartLine, line] : lines)
+        out << line;
+    return out;
 }
 
 /// Moves the marked lines of the account's cart into a new order; false without any.
 bool saveOrder(store::Database& db, int carino, int userNo, const OrderChoices& choices)
 {
-    const auto lines = markedLines(db, carino);
+    const auto lines = claimMarkedLines(db, carino);
     if (lines.isEmpty())
         return false;
     const QDateTime now = QDateTime::currentDateTime();
@@ -88,10 +95,8 @@ bool saveOrder(store::Database& db, int carino, int userNo, const OrderChoices& 
     order.next();
     const int idno = order.toInt(u"IDNO");
     int position = 0;
-    for (const auto& [cartLine, line] : lines) {
+    for (const store::OrderSql::Line& line : lines)
         store::OrderSql::insertLine(db, idno, ++position, line);
-        db.exec(QStringLiteral("DELETE FROM SEPET WHERE SIRANO = ?"), {cartLine});
-    }
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
+#include <libpq-fe.h>
+#include <memory>
 
 namespace server::store {
 
@@ -14,11 +16,33 @@ namespace {
     throw InternalError(QStringLiteral("Veritabanı hatası (%1): %2").arg(what, error.text()));
 }
 
+/// A connection option's value as libpq reads it: quoted, with quotes and backslashes escaped.
+QString quoted(QString value)
+{
+    value.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
+    return u'\'' + value + u'\'';
+}
+
+/// Hands the options of libpq's connection text to the driver: the five it has setters
+/// for, the rest (sslmode, connect_timeout, application_name …) as connect options, which
+/// the driver passes to libpq unchanged. Options libpq does not know, and text it cannot
+/// read, are refused here; values it does not accept are refused when connecting.
 void applyConnInfo(QSqlDatabase& db, const QString& conninfo)
 {
-    for (const QString& pair : conninfo.split(u' ', Qt::SkipEmptyParts)) {
-        const QString key = pair.section(u'=', 0, 0);
-        const QString value = pair.section(u'=', 1);
+    char* error = nullptr;
+    const std::unique_ptr<PQconninfoOption, void (*)(PQconninfoOption*)> options(
+        PQconninfoParse(conninfo.toUtf8().constData(), &error), &PQconninfoFree);
+    if (!options) {
+        const QString text = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("?");
+        PQfreemem(error);
+        throw ServerError(QStringLiteral("--pg: %1").arg(text));
+    }
+    QStringList passed;
+    for (const PQconninfoOption* o = options.get(); o->keyword; ++o) {
+        if (!o->val)
+            continue;
+        const QString key = QString::fromUtf8(o->keyword);
+        const QString value = QString::fromUtf8(o->val);
         if (key == u"host")
             db.setHostName(value);
         else if (key == u"port")
@@ -29,7 +53,13 @@ void applyConnInfo(QSqlDatabase& db, const QString& conninfo)
             db.setUserName(value);
         else if (key == u"password")
             db.setPassword(value);
+        else if (value.contains(u';'))
+            // The driver separates its options with semicolons.
+            throw ServerError(QStringLiteral("--pg: the value of %1 may not hold ';'").arg(key));
+        else
+            passed << key + u'=' + quoted(value);
     }
+    db.setConnectOptions(passed.join(u';'));
 }
 
 } // namespace
@@ -44,6 +74,8 @@ Database::Database(const DatabaseSettings& settings, const QString& connectionNa
     } else {
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
         applyConnInfo(m_db, settings.postgres);
+        if (!settings.postgresPassword.isEmpty())
+            m_db.setPassword(settings.postgresPassword);
     }
     if (!m_db.open())
         fail(QStringLiteral("açılış"), m_db.lastError());

@@ -19,7 +19,12 @@ namespace server::store {
 struct DatabaseSettings
 {
     QString sqlitePath;
-    QString postgres; // "host=… port=… dbname=… user=… password=…"
+    /// libpq's connection text ("host=… port=… dbname=… user=… sslmode=…"); every
+    /// option libpq knows is passed on, an unknown one is an error when opening.
+    QString postgres;
+    /// The PostgreSQL password, kept off the command line; empty: libpq's own ways
+    /// (PGPASSWORD, ~/.pgpass).
+    QString postgresPassword;
 };
 
 /// One database connection, used by exactly one thread, with its own cache of prepared

@@ -63,8 +63,9 @@ int Passwords::hashClearTexts(Database& db)
     if (clear.isEmpty())
         return 0;
     db.writeTransaction([&] {
-        const QString widen = db.dialect().widenColumn(
-            QStringLiteral("KULLANICI"), QStringLiteral("SIFRE"), QStringLiteral("VARCHAR(128)"));
+        const QString widen = db.dialect().changeColumnTypes(
+            QStringLiteral("KULLANICI"),
+            {{{QStringLiteral("SIFRE")}, QStringLiteral("VARCHAR(128)")}});
         if (!widen.isEmpty())
             db.execDirect(widen);
         for (const auto& [user, password] : clear)

@@ -86,12 +86,26 @@ QString SqlDialect::afterLoadStatement() const
                     : QStringLiteral("ANALYZE");
 }
 
-QString SqlDialect::widenColumn(const QString& table, const QString& column,
-                                const QString& type) const
+QString SqlDialect::lockSchema() const
+{
+    // Any fixed number will do, as long as nothing else takes it.
+    return m_sqlite ? QString() : QStringLiteral("SELECT pg_advisory_xact_lock(4242015)");
+}
+
+QString
+SqlDialect::changeColumnTypes(const QString& table,
+                              const QList<std::pair<QStringList, QString>>& columnsByType) const
 {
     if (m_sqlite)
         return {};
-    return QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3").arg(table, column, type);
+    QStringList changes;
+    for (const auto& [columns, type] : columnsByType) {
+        for (const QString& c : columns)
+            changes << QStringLiteral("ALTER COLUMN %1 TYPE %2").arg(c, type);
+    }
+    if (changes.isEmpty())
+        return {};
+    return QStringLiteral("ALTER TABLE %1 %2").arg(table, changes.join(QStringLiteral(", ")));
 }
 
 QString SqlDialect::sumOfAmounts(const QString& expression)

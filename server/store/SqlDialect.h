@@ -2,8 +2,11 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <utility>
 #include <vector>
 
 class QSqlDatabase;
@@ -43,9 +46,13 @@ public:
     /// write-ahead log (which otherwise stays as large as the database and slows every
     /// read), PostgreSQL gathers the statistics its planner needs.
     QString afterLoadStatement() const;
-    /// Statement giving a column a wider type in an existing database; empty on SQLite,
-    /// whose columns take any length.
-    QString widenColumn(const QString& table, const QString& column, const QString& type) const;
+    /// Statement that keeps other instances from changing the schema until the transaction
+    /// ends; empty where a write transaction already excludes every other writer (SQLite).
+    QString lockSchema() const;
+    /// One statement giving columns of `table` new types in an existing database (each group
+    /// of columns the type beside it); empty on SQLite, whose columns take any value.
+    QString changeColumnTypes(const QString& table,
+                              const QList<std::pair<QStringList, QString>>& columnsByType) const;
 
     /// SQL summing the money amounts of `expression` in whole kuruş and giving the sum back
     /// in lira (0 without rows), so that a total carries no binary remainder.

@@ -1,8 +1,12 @@
+#include "DemoUsers.h"
+#include "RemoteConnection.h"
 #include "RemoteError.h"
 #include "ServerFixture.h"
+#include "TServerMethods1Client.h"
 
 #include <QtTest>
 #include <atomic>
+#include <latch>
 #include <thread>
 
 using namespace remote;
@@ -51,6 +55,43 @@ private:
         return failures;
     }
 
+    std::vector<WireValue> order(int carino)
+    {
+        return {F::record(salesman),
+                WireValue::int32(carino),
+                WireValue::int32(1),
+                WireValue::int32(1),
+                WireValue::string("eş zamanlı"),
+                WireValue::int32(salesman.Sirano()),
+                WireValue::int32(1)};
+    }
+
+    /// Calls `method` with `inputs` from `clients` connections at the same moment: each
+    /// connects and logs in first, then all call together. The results, one per client;
+    /// throws when a call failed.
+    std::vector<WireValue> atOnce(int clients, const QString& method,
+                                  const std::vector<WireValue>& inputs)
+    {
+        std::vector<WireValue> results(static_cast<size_t>(clients));
+        std::latch ready(clients);
+        const int failures = parallel(clients, 1, [&](int t, int) {
+            std::unique_ptr<RemoteConnection> connection;
+            try {
+                connection = f->connectionAs(DemoUsers::of("DEMO-YONETICI"));
+                connection->Open();
+            } catch (...) {
+                ready.count_down(); // the others must not wait for this one
+                throw;
+            }
+            TServerMethods1Client proxy(*connection);
+            ready.arrive_and_wait();
+            results[size_t(t)] = std::move(proxy.Invoke(method, inputs).Result());
+        });
+        if (failures > 0)
+            throw std::runtime_error(std::to_string(failures) + " calls failed");
+        return results;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -91,11 +132,7 @@ private slots:
         const int carino = 1250;
         std::atomic<int> saved{0};
         const int failures = parallel(8, 1, [&](int, int) {
-            if (f->result("SiparisKaydet",
-                          {F::record(salesman), WireValue::int32(carino), WireValue::int32(1),
-                           WireValue::int32(1), WireValue::string("eş zamanlı"),
-                           WireValue::int32(salesman.Sirano()), WireValue::int32(1)})
-                    .toBoolean())
+            if (f->result("SiparisKaydet", order(carino)).toBoolean())
                 ++saved;
         });
         QCOMPARE(failures, 0);
@@ -106,6 +143,49 @@ private slots:
         QCOMPARE(f->table("SiparisAyrintisi2", {WireValue::int32(carino), WireValue::int32(idno)})
                      .rowCount(),
                  16 * 20 + 1);
+    }
+
+    void addsOfANewItemAtOnceMakeOneLine()
+    {
+        // Twelve adds of an item not yet in the cart arrive together: one line with the
+        // sum, whichever add comes first. Three rounds, as a race may be won by luck.
+        const int carino = 1251;
+        salesman.SetCARINO(carino);
+        for (int round = 0; round < 3; ++round) {
+            f->result("SepetHepsiniSil", {F::record(salesman)});
+            for (const WireValue& added : atOnce(12, "SepetEkle2", add(carino, 2000 + round, 1.5)))
+                QCOMPARE(added.toInt32(), 1);
+            const DataTable cart = f->table("SepetVer2", {WireValue::int32(carino)});
+            QCOMPARE(cart.rowCount(), 1);
+            QCOMPARE(F::number(cart, "MIKTAR", 0), 12 * 1.5);
+        }
+    }
+
+    void sendsOfOneCartAtOnceMakeOneOrder()
+    {
+        // Six clients send the same marked cart together: one order with both lines, the
+        // others are told there was nothing to order.
+        const int carino = 1252;
+        salesman.SetCARINO(carino);
+        for (int round = 0; round < 3; ++round) {
+            f->result("SepetHepsiniSil", {F::record(salesman)});
+            QCOMPARE(f->result("SepetEkle2", add(carino, 3000 + round, 2)).toInt32(), 1);
+            QCOMPARE(f->result("SepetEkle2", add(carino, 3100 + round, 3)).toInt32(), 1);
+            const int ordersBefore =
+                f->table("OncekiSiparisler", {WireValue::int32(carino)}).rowCount();
+            int saved = 0;
+            for (const WireValue& result : atOnce(6, "SiparisKaydet", order(carino)))
+                saved += result.toBoolean() ? 1 : 0;
+            QCOMPARE(saved, 1);
+            const DataTable orders = f->table("OncekiSiparisler", {WireValue::int32(carino)});
+            QCOMPARE(orders.rowCount(), ordersBefore + 1);
+            const int idno = int(F::number(orders, "IDNO", 0));
+            const DataTable lines =
+                f->table("SiparisAyrintisi2", {WireValue::int32(carino), WireValue::int32(idno)});
+            QCOMPARE(lines.rowCount(), 2);
+            QCOMPARE(F::number(lines, "MIKTAR", 0) + F::number(lines, "MIKTAR", 1), 5.0);
+            QCOMPARE(f->table("SepetVer2", {WireValue::int32(carino)}).rowCount(), 0);
+        }
     }
 };
 

@@ -221,10 +221,10 @@ private slots:
         QVERIFY2(f.started(), qPrintable(f.error()));
         f.as(Dealer);
         f.server().sql("DROP TABLE DUYURU");
-        f.server().sql("DROP TABLE RESIM");
-        const QString tables =
-            "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('DUYURU', 'RESIM')";
-        QCOMPARE(DatabaseProbe::value(f.server(), tables).toInt(), 0);
+        // Items refer to their pictures; PostgreSQL drops that reference only when told.
+        f.server().sql(TestStore::postgres() ? "DROP TABLE RESIM CASCADE" : "DROP TABLE RESIM");
+        for (const char* gone : {"SELECT COUNT(*) FROM DUYURU", "SELECT COUNT(*) FROM RESIM"})
+            QVERIFY(!DatabaseProbe::value(f.server(), gone).isValid());
         static const QRegularExpression numbered(
             QStringLiteral("^Sunucuda bir hata oluştu \\(hata no (\\d+)\\)$"));
         try {

@@ -1,16 +1,25 @@
+#include "Database.h"
 #include "FaultPlan.h"
 #include "FrameBuilder.h"
 #include "GifEncoder.h"
 #include "HttpMessage.h"
+#include "PostgresPassword.h"
+#include "ServerError.h"
+#include "ServerOptions.h"
 #include "TextFold.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace remote;
 
+using server::ServerError;
+using server::app::PostgresPassword;
+using server::app::ServerOptions;
 using server::documents::GifEncoder;
 using server::faults::FaultPlan;
 using server::protocol::FrameBuilder;
@@ -19,12 +28,77 @@ using server::web::HttpParser;
 using server::web::HttpRequest;
 
 /// The server's pure pieces: Turkish folding, fault specs, the GIF
-/// encoder, the HTTP request parser and the framing of answers.
+/// encoder, the HTTP request parser, the framing of answers, and the PostgreSQL connection
+/// settings.
 class tst_ServerUnits : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void postgresConnectionTextsAreChecked_data()
+    {
+        QTest::addColumn<QString>("conninfo");
+        QTest::addColumn<QString>("refusal"); // a part of the error text
+        QTest::newRow("unknown option") << "host=127.0.0.1 sslmod=require"
+                                        << "sslmod";
+        QTest::newRow("value libpq refuses") << "host=127.0.0.1 sslmode=bogus"
+                                             << "sslmode";
+        QTest::newRow("unclosed quote") << "host='127.0.0.1"
+                                        << "--pg";
+        QTest::newRow("semicolon in a value") << "host=127.0.0.1 application_name='a;b'"
+                                              << ";";
+    }
+    void postgresConnectionTextsAreChecked()
+    {
+        // Refused when opening, before any connection is made, and not passed over.
+        QFETCH(QString, conninfo);
+        QFETCH(QString, refusal);
+        try {
+            server::store::Database db({{}, conninfo, {}}, QStringLiteral("units"));
+            QFAIL("opened");
+        } catch (const ServerError& e) {
+            QVERIFY2(e.text().contains(refusal), qPrintable(e.text()));
+        }
+    }
+
+    void passwordStaysOffTheCommandLine()
+    {
+        QString error;
+        QVERIFY(!ServerOptions::parse({"s", "--pg", "host=h user=u password=secret"}, error));
+        QVERIFY2(error.contains("OTOKORVEL_PG_PASSWORD"), qPrintable(error));
+        QVERIFY(ServerOptions::parse({"s", "--pg", "host=h user=u sslmode=require"}, error));
+    }
+
+    void passwordFileMustBePrivate_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("owner only") << 0600 << true;
+        QTest::newRow("read-only for the owner") << 0400 << true;
+        QTest::newRow("group may read") << 0640 << false;
+        QTest::newRow("anyone may read") << 0604 << false;
+    }
+    void passwordFileMustBePrivate()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, accepted);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("pgpass");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("gizli şifre\n");
+        file.close();
+        QCOMPARE(::chmod(qPrintable(path), mode_t(mode)), 0);
+        QString error;
+        const auto password = PostgresPassword::find(path, error);
+        QCOMPARE(password.has_value(), accepted);
+        if (accepted)
+            QCOMPARE(*password, QStringLiteral("gizli şifre"));
+        else
+            QVERIFY2(error.contains("chmod 600"), qPrintable(error));
+        QVERIFY(!PostgresPassword::find(dir.filePath("missing"), error));
+    }
+
     void folding()
     {
         QCOMPARE(TextFold::fold(QStringLiteral("şöğüçı İŞ")), QStringLiteral("SOGUCI IS"));

@@ -25,12 +25,16 @@ QString TestServer::deadPort()
 
 TestServer::TestServer(const QStringList& extraArgs, int descriptorLimit)
 {
-    QStringList args{QStringLiteral("--db"),        databasePath(),
-                     QStringLiteral("--port"),      QStringLiteral("0"),
-                     QStringLiteral("--http-port"), QStringLiteral("0")};
+    if (!m_store.ready()) {
+        m_error = m_store.error();
+        return;
+    }
+    QStringList args = m_store.serverArguments();
+    args += {QStringLiteral("--demo"), QStringLiteral("--port"), QStringLiteral("0"),
+             QStringLiteral("--http-port"), QStringLiteral("0")};
     args += extraArgs;
     // The log goes to a file: an unread pipe would fill up and stall the server.
-    m_process.setStandardErrorFile(m_dir.filePath(QStringLiteral("server.log")));
+    m_process.setStandardErrorFile(m_store.folder() + QStringLiteral("/server.log"));
     // A test program that crashes must not leave its server running.
     m_process.setChildProcessModifier([descriptorLimit] {
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -70,21 +74,16 @@ TestServer::~TestServer()
     }
 }
 
-QString TestServer::databasePath() const
-{
-    return m_dir.filePath(QStringLiteral("test.db"));
-}
-
 QByteArray TestServer::log()
 {
-    QFile file(m_dir.filePath(QStringLiteral("server.log")));
+    QFile file(m_store.folder() + QStringLiteral("/server.log"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 int TestServer::runTool(const QStringList& args)
 {
     QProcess tool;
-    tool.start(binary(), QStringList{QStringLiteral("--db"), databasePath()} + args);
+    tool.start(binary(), m_store.serverArguments() + args);
     tool.waitForFinished(60000);
     return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
 }
@@ -94,16 +93,17 @@ QList<QVariantList> TestServer::sql(const QString& statement, const QVariantList
     const QString name = QStringLiteral("testserver-sql");
     QList<QVariantList> rows;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(databasePath());
-        // The server may be writing; wait for it rather than fail.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=20000"));
-        db.open();
+        QSqlDatabase db = m_store.open(name);
         QSqlQuery q(db);
-        q.prepare(statement);
-        for (const QVariant& b : binds)
-            q.addBindValue(b);
-        q.exec();
+        if (binds.isEmpty()) {
+            // PostgreSQL prepares no schema changes (DROP TABLE …).
+            q.exec(statement);
+        } else {
+            q.prepare(statement);
+            for (const QVariant& b : binds)
+                q.addBindValue(b);
+            q.exec();
+        }
         while (q.next()) {
             QVariantList row;
             for (int i = 0; i < q.record().count(); ++i)

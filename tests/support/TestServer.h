@@ -1,13 +1,15 @@
 #pragma once
 
+#include "TestStore.h"
+
 #include <QProcess>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QVariant>
 
-/// A real application server process on free loopback ports with a temporary database,
-/// for end-to-end tests. The server binary comes from the OTOKORVEL_SERVER_BIN environment
-/// variable that CTest sets.
+/// A real application server process on free loopback ports with a temporary database
+/// holding the demo data (a SQLite file, or a PostgreSQL database in the PostgreSQL half of
+/// the suite: TestStore), for end-to-end tests. The server binary comes from the
+/// OTOKORVEL_SERVER_BIN environment variable that CTest sets.
 class TestServer
 {
 public:
@@ -20,7 +22,9 @@ public:
     bool started() const { return m_port != 0; }
     int port() const { return m_port; }
     int httpPort() const { return m_httpPort; }
-    QString databasePath() const;
+    /// The SQLite file (empty on PostgreSQL).
+    QString databasePath() const { return m_store.sqlitePath(); }
+    const TestStore& store() const { return m_store; }
     QString error() const { return m_error; }
     /// Everything the server wrote to stderr so far (one log line per call).
     QByteArray log();
@@ -35,7 +39,7 @@ public:
     static QString deadPort();
 
 private:
-    QTemporaryDir m_dir;
+    TestStore m_store;
     QProcess m_process;
     int m_port = 0;
     int m_httpPort = 0;
