@@ -111,6 +111,31 @@ private slots:
         QCOMPARE(Migrations::version(db), Migrations::latest() + 1);
     }
 
+    void connectionOptionsReachPostgres()
+    {
+        if (!TestStore::postgres())
+            QSKIP("libpq's connection options are a matter of the PostgreSQL half");
+        TestStore store;
+        QVERIFY2(store.ready(), qPrintable(store.error()));
+        QCOMPARE(runServer(store, {"init"}).exitCode, 0);
+        // Options the driver has no setter for go through to libpq: every connection of
+        // the server carries the name it was given.
+        QProcess server;
+        server.start(TestServer::binary(),
+                     {"--pg",
+                      store.conninfo() + " application_name=otokorvel_probe connect_timeout=5",
+                      "--threads", "2", "--port", "0", "--http-port", "0"});
+        QVERIFY(server.waitForReadyRead(30000));
+        QVERIFY(server.readLine().startsWith("port="));
+        Database db = open(store);
+        QCOMPARE(value(db, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity "
+                                          "WHERE application_name = 'otokorvel_probe'"))
+                     .toInt(),
+                 3); // the main connection and one per worker
+        server.terminate();
+        QVERIFY(server.waitForFinished(10000));
+    }
+
     void firstVersionIsBroughtUpToDate()
     {
         // A database of the first release: no version table, an item added twice to one cart
