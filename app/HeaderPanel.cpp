@@ -2,6 +2,7 @@
 
 #include "AnimatedPicture.h"
 #include "PictureBox.h"
+#include "PlainLabel.h"
 #include "UiPictures.h"
 
 #include <QGridLayout>
@@ -74,7 +75,7 @@ QWidget* HeaderPanel::buildLabels()
     QList<QLabel*> values;
     for (int row = 0; row < captions.size(); ++row) {
         grid->addWidget(new QLabel(captions[row], panel), row, 0);
-        values << new QLabel(panel);
+        values << new PlainLabel(panel);
         // Long names are cut at the panel's edge rather than widening the window.
         values.constLast()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         grid->addWidget(values.constLast(), row, 1);

@@ -1,5 +1,6 @@
 #include "CartSelectionStrip.h"
 
+#include "PlainLabel.h"
 #include "UiPictures.h"
 
 #include <QHBoxLayout>
@@ -14,7 +15,7 @@ CartSelectionStrip::CartSelectionStrip(QWidget* parent)
                            UiPictures::selectAllIcon())),
       Button5(selectButton(QStringLiteral("Button5"), QStringLiteral("Seçimleri Kaldır"),
                            UiPictures::selectNoneIcon())),
-      lbluyarbakiye(new QLabel(this))
+      lbluyarbakiye(new PlainLabel(this))
 {
     setObjectName(QStringLiteral("panelsec"));
     setFixedHeight(StripHeight);

@@ -1,6 +1,7 @@
 #include "RemoteConnection.h"
 
 #include "RemoteError.h"
+#include "SocketErrorText.h"
 
 #include <QTcpSocket>
 
@@ -60,9 +61,7 @@ void RemoteConnection::Open()
     m_socket = std::make_unique<QTcpSocket>();
     m_socket->connectToHost(HostName, static_cast<quint16>(port));
     if (!m_socket->waitForConnected(ConnectTimeoutMs)) {
-        const QString text = m_socket->error() == QAbstractSocket::SocketTimeoutError
-                                 ? QStringLiteral("Bağlantı zaman aşımına uğradı")
-                                 : m_socket->errorString();
+        const QString text = socketError();
         Close();
         connectionError(QStringLiteral("%1: %2").arg(endpoint(), text));
     }
@@ -129,7 +128,7 @@ void RemoteConnection::send(WireCodec::Kind kind, const QByteArray& body)
     } while (offset < body.size());
     while (m_socket->bytesToWrite() > 0) {
         if (!m_socket->waitForBytesWritten(ReadTimeoutMs))
-            broken(m_socket->errorString());
+            broken(socketError());
     }
 }
 
@@ -170,14 +169,19 @@ void RemoteConnection::readExactly(char* data, qsizetype size, int timeoutMs)
     while (done < size) {
         const qint64 n = m_socket->read(data + done, size - done);
         if (n < 0)
-            broken(m_socket->errorString());
+            broken(socketError());
         done += n;
         if (done < size && n == 0 && !m_socket->waitForReadyRead(timeoutMs)) {
             broken(m_socket->error() == QAbstractSocket::SocketTimeoutError
                        ? QStringLiteral("yanıt zaman aşımına uğradı")
-                       : m_socket->errorString());
+                       : socketError());
         }
     }
+}
+
+QString RemoteConnection::socketError() const
+{
+    return SocketErrorText::text(m_socket->error(), m_socket->errorString());
 }
 
 void RemoteConnection::broken(const QString& what)

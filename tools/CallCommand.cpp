@@ -1,6 +1,7 @@
 #include "CallCommand.h"
 
 #include "CallOutput.h"
+#include "CommandLine.h"
 #include "JsonRecordReader.h"
 #include "JsonRecordWriter.h"
 #include "MethodCatalogue.h"
@@ -16,36 +17,40 @@ using namespace remote;
 
 namespace {
 
-const char* const Usage =
-    "usage: otokorvel-call [--host H] [--port P] METHOD [PARAM ...]\n"
-    "Parameters in declared order: numbers, texts, true/false, a record as its JSON form.\n";
-
 struct Options
 {
-    QString host = QStringLiteral("localhost");
-    QString port = QStringLiteral("9090");
+    QString host;
+    QString port;
     QString method;
     QStringList params;
 };
 
-bool parseOptions(const QStringList& args, Options& options)
+const QCommandLineOption HostOption(QStringLiteral("host"),
+                                    QStringLiteral("Server host (default localhost)."),
+                                    QStringLiteral("host"), QStringLiteral("localhost"));
+const QCommandLineOption PortOption(QStringLiteral("port"),
+                                    QStringLiteral("Remote-method port (default 9090)."),
+                                    QStringLiteral("port"), QStringLiteral("9090"));
+
+CommandLine commandLine()
 {
-    int i = 0;
-    for (; i < args.size() && args[i].startsWith(QStringLiteral("--")); i += 2) {
-        if (i + 1 >= args.size())
-            return false;
-        if (args[i] == QStringLiteral("--host"))
-            options.host = args[i + 1];
-        else if (args[i] == QStringLiteral("--port"))
-            options.port = args[i + 1];
-        else
-            return false;
-    }
-    if (i >= args.size())
-        return false;
-    options.method = args[i];
-    options.params = args.mid(i + 1);
-    return true;
+    CommandLine line(QStringLiteral("otokorvel-call"),
+                     QStringLiteral("Calls one remote method of the application server and "
+                                    "prints the result and the output parameters as JSON.\n"
+                                    "Exit codes: 1 server-side error, 2 connection failure, "
+                                    "3 bad usage."));
+    QCommandLineParser& p = line.parser();
+    p.addOption(HostOption);
+    p.addOption(PortOption);
+    p.addPositionalArgument(QStringLiteral("METHOD"),
+                            QStringLiteral("Remote method, named exactly as the server does."));
+    p.addPositionalArgument(QStringLiteral("PARAM"),
+                            QStringLiteral("Input parameters in declared order: numbers, texts, "
+                                           "true/false, a record as its JSON form."),
+                            QStringLiteral("[PARAM ...]"));
+    // Everything after the method is a parameter, negative numbers included.
+    p.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    return line;
 }
 
 /// Converts one parameter text to the declared type; raises with a clear text otherwise.
@@ -106,14 +111,20 @@ std::vector<WireValue> parseParams(const MethodSignature& m, const QStringList& 
 
 int CallCommand::run(const QStringList& args, QTextStream& out, QTextStream& err)
 {
-    Options options;
-    if (!parseOptions(args, options)) {
-        err << Usage;
+    CommandLine line = commandLine();
+    const auto outcome = line.parse(QStringList{QStringLiteral("otokorvel-call")} + args);
+    const QStringList positional = line.parser().positionalArguments();
+    if (outcome == CommandLine::Outcome::Run && positional.isEmpty()) {
+        err << "otokorvel-call: no method given\n" << line.helpText();
         return UsageError;
     }
+    if (outcome != CommandLine::Outcome::Run)
+        return line.answer(outcome, out, err, UsageError);
+    Options options{line.parser().value(HostOption), line.parser().value(PortOption),
+                    positional.first(), positional.mid(1)};
     const MethodSignature* method = MethodCatalogue::find(options.method);
     if (method == nullptr) {
-        err << "unknown method " << options.method << '\n' << Usage;
+        err << "otokorvel-call: unknown method " << options.method << '\n';
         return UsageError;
     }
     std::vector<WireValue> inputs;

@@ -114,6 +114,8 @@ private slots:
     void uncaughtErrorEndsTheBatchAfterItsCompletion();
     void batchOfAGoneWindowChangesNothing();
     void errorsEscapingHandlersAreShown();
+    void serverTextsArePlain_data();
+    void serverTextsArePlain();
     void webSiteItem();
     void loginLandsInTheAdaptedWindow();
     void cancelledLoginEndsTheProgram();
@@ -410,6 +412,26 @@ void TestMainWindow::errorsEscapingHandlersAreShown()
     QTimer::singleShot(0, [] { throw std::runtime_error("disk full"); });
     QTRY_COMPARE(presenter.texts(), QStringList({"Sunucu hatası: kayıt yok", "disk full"}));
     QCOMPARE(presenter.count(ScriptedPresenter::Shown::Error), 2);
+}
+
+void TestMainWindow::serverTextsArePlain_data()
+{
+    QTest::addColumn<QString>("label");
+    for (const char* name : {"kullanicilbl", "cariadilbl", "saticilbl", "lbluyarbakiye"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestMainWindow::serverTextsArePlain()
+{
+    QFETCH(QString, label);
+    TForm1 w;
+    auto* shown = w.findChild<QLabel*>(label);
+    QVERIFY(shown);
+    // A name with a tag in it is shown as written, not as bold text.
+    shown->setText(QStringLiteral("<b>KORKMAZ</b> & OĞUL"));
+    QCOMPARE(shown->textFormat(), Qt::PlainText);
+    QVERIFY(shown->sizeHint().width() >
+            shown->fontMetrics().horizontalAdvance(QStringLiteral("KORKMAZ & OĞUL")));
 }
 
 void TestMainWindow::webSiteItem()
