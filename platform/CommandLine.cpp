@@ -7,8 +7,8 @@
 
 namespace platform {
 
-CommandLine::CommandLine(QString program, const QString& description,
-                         const QString& helpCaption, const QString& versionCaption)
+CommandLine::CommandLine(QString program, const QString& description, const QString& helpCaption,
+                         const QString& versionCaption)
     : m_program(std::move(program)), m_parser(std::make_unique<QCommandLineParser>()),
       m_help({QStringLiteral("h"), QStringLiteral("help")}, helpCaption),
       m_version({QStringLiteral("v"), QStringLiteral("version")}, versionCaption)
