@@ -116,11 +116,16 @@ void HeaderPanel::buildMenu()
     G1 = addItem(QStringLiteral("G1"), QStringLiteral("Çıkış"));
     R1 = addItem(QStringLiteral("R1"), QStringLiteral("Raporlar"));
     R1->setVisible(false); // until the user type offers it
+    HizliSiparis1 = addItem(QStringLiteral("HizliSiparis1"), QStringLiteral("Hızlı Sipariş"));
+    KisayolTuslari1 =
+        addItem(QStringLiteral("KisayolTuslari1"), QStringLiteral("Kısayol Tuşları"));
     connect(M1, &QAction::triggered, this, &HeaderPanel::mailRequested);
     connect(N4, &QAction::triggered, this, &HeaderPanel::passwordChangeRequested);
     connect(G1, &QAction::triggered, this, &HeaderPanel::exitRequested);
     connect(WebSitesi1, &QAction::triggered, this, &HeaderPanel::webSiteRequested);
     connect(R1, &QAction::triggered, this, &HeaderPanel::reportsRequested);
+    connect(HizliSiparis1, &QAction::triggered, this, &HeaderPanel::quickOrderRequested);
+    connect(KisayolTuslari1, &QAction::triggered, this, &HeaderPanel::keysRequested);
 }
 
 QAction* HeaderPanel::addItem(const QString& name, const QString& caption)

@@ -43,6 +43,10 @@ signals:
     void webSiteRequested();
     /// "Raporlar".
     void reportsRequested();
+    /// "Hızlı Sipariş".
+    void quickOrderRequested();
+    /// "Kısayol Tuşları".
+    void keysRequested();
 
 private:
     QWidget* buildLabels();
@@ -65,4 +69,6 @@ private:
     QAction* WebSitesi1;
     QAction* G1;
     QAction* R1;
+    QAction* HizliSiparis1;
+    QAction* KisayolTuslari1;
 };

@@ -2,7 +2,9 @@
 
 #include "CommandLine.h"
 #include "DialogPresenter.h"
+#include "Folders.h"
 #include "MessagePresenter.h"
+#include "TAsyncResim.h"
 #include "TForm1.h"
 #include "VisualStyle.h"
 #include "WorkstationIdentity.h"
@@ -109,6 +111,7 @@ int OtoKorvelB2B::run(int argc, char** argv)
         return line.answer(outcome, out, err, 2);
     }
     VisualStyle::apply(QStringLiteral("Zircon")); // the default look stays if it fails
+    TAsyncResim::setCacheFolder(cacheFolder() + QStringLiteral("/resimler"));
     DialogPresenter presenter;
     MessagePresenter::install(&presenter);
     TForm1 form;

@@ -55,6 +55,7 @@ SearchBar::SearchBar(QWidget* parent)
     layout->addStretch();
 
     connect(SpeedButton2, &QToolButton::clicked, this, &SearchBar::SpeedButton2Click);
+    connect(musteritus, &QPushButton::clicked, this, &SearchBar::customerChoiceRequested);
     connect(SpeedButton1, &QToolButton::clicked, this, &SearchBar::SpeedButton1Click);
 }
 
@@ -100,10 +101,22 @@ bool SearchBar::eventFilter(QObject* watched, QEvent* event)
 bool SearchBar::araeditKeyPress(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        emit searchRequested(araedit->text());
+        if (m_tarayici.enter(araedit->text().size()))
+            emit scanned(araedit->text());
+        else
+            emit searchRequested(araedit->text());
         return true;
     }
+    const int key = event->key();
+    // A scanner holds Shift for capitals: modifiers alone neither add to nor end a burst.
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+        key == Qt::Key_AltGr || key == Qt::Key_Meta)
+        return false;
     const QString text = event->text();
+    if (text.size() == 1 && text.front().isPrint())
+        m_tarayici.harf();
+    else
+        m_tarayici.kes();
     if (text.size() != 1 || HarfDonustur(text.front()) == text.front())
         return false;
     // Typed letters only; pasted text reaches the box unchanged.
@@ -131,6 +144,16 @@ void SearchBar::SpeedButton1Click()
     araedit->clear();
     araedit->selectAll();
     araedit->setFocus();
+}
+
+QString SearchBar::text() const
+{
+    return araedit->text();
+}
+
+void SearchBar::setKeyClock(TarayiciOkuma::Saat saat)
+{
+    m_tarayici.setSaat(std::move(saat));
 }
 
 bool SearchBar::isSearchEnabled() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TarayiciOkuma.h"
+
 #include <QWidget>
 
 class QKeyEvent;
@@ -17,8 +19,8 @@ class PictureBox;
 /// animations of the tabs, each hidden except while its tab fetches.
 ///
 /// It says what the user asked for (`searchRequested`, `clearRequested`) and leaves the
-/// search itself to whoever listens; while a search runs the box is disabled, and then
-/// "Ara" and "Temizle" ask for nothing.
+/// search itself (and the choice of another customer) to whoever listens; while a search runs the
+/// box is disabled, and then "Ara" and "Temizle" ask for nothing.
 class SearchBar : public QWidget
 {
     Q_OBJECT
@@ -48,6 +50,11 @@ public:
     /// Puts `text` into the box as it is and asks for its search as "Ara" does.
     void aramaYap(const QString& text);
 
+    /// The box's text as it is.
+    QString text() const;
+    /// The clock that times the keys, to tell a scanner from a typist (tests set their own).
+    void setKeyClock(TarayiciOkuma::Saat saat);
+
     /// False while a search runs.
     bool isSearchEnabled() const;
     /// A search runs (box disabled, its animation running), or has ended (box enabled, its
@@ -65,6 +72,11 @@ signals:
     void searchRequested(const QString& text);
     /// "Temizle".
     void clearRequested();
+    /// "Başka Cari Seç".
+    void customerChoiceRequested();
+    /// Enter ended a code that a barcode scanner typed: a search of `text` like
+    /// `searchRequested`, after which a single item found is opened at once.
+    void scanned(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,4 +94,5 @@ private:
     QToolButton* SpeedButton1;
     QPushButton* musteritus;
     QList<ui::AnimatedPicture*> m_busy; // in the order of Busy
+    TarayiciOkuma m_tarayici;
 };

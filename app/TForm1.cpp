@@ -11,8 +11,11 @@
 #include "DocumentOpener.h"
 #include "DuyuruEylemi.h"
 #include "DuyuruSekmesi.h"
+#include "Folders.h"
 #include "HeaderPanel.h"
 #include "KayanYaziBanner.h"
+#include "KlavyeKisayollari.h"
+#include "LayoutKeeper.h"
 #include "LegendPanel.h"
 #include "MesajDialog.h"
 #include "MesajGoster.h"
@@ -24,6 +27,7 @@
 #include "Shell.h"
 #include "StatementTab.h"
 #include "StokArama.h"
+#include "THizliSiparis.h"
 #include "TabSheet.h"
 #include "Tgirisform.h"
 #include "Thareket_stok.h"
@@ -31,6 +35,7 @@
 #include "Tkullanicikayit.h"
 #include "Tmailform.h"
 #include "Traporform.h"
+#include "Tseccari.h"
 #include "Ttumsiparisler.h"
 #include "UrunSekmesi.h"
 #include "WorkGrids.h"
@@ -147,10 +152,14 @@ void TForm1::connectHandlers()
     connect(Panel1, &HeaderPanel::reportsRequested, this, &TForm1::R1Click);
     connect(Panel1, &HeaderPanel::mailRequested, this, &TForm1::M1Click);
     connect(Panel1, &HeaderPanel::passwordChangeRequested, this, &TForm1::KullaniciKayitAc);
+    connect(Panel2, &SearchBar::customerChoiceRequested, this, &TForm1::musteritusClick);
     connect(cxGrid1, &DataGrid::resized, this, &TForm1::cxGrid1Resize);
     connect(cxGrid2, &DataGrid::resized, this, &TForm1::cxGrid2Resize);
     connect(cxGrid6, &DataGrid::resized, this, &TForm1::cxGrid6Resize);
     connect(cxkampanyali, &DataGrid::resized, this, &TForm1::cxkampanyaliResize);
+    auto* tuslar = new KlavyeKisayollari(
+        this, Panel2, sPageControl1, {cxGrid1, cxGrid2, cxGrid6, cxkampanyali, cxGrid3, cxGrid5});
+    connect(Panel1, &HeaderPanel::keysRequested, tuslar, &KlavyeKisayollari::TusListesiGoster);
 }
 
 void TForm1::katalogBagla()
@@ -165,7 +174,9 @@ void TForm1::katalogBagla()
 
     connect(Panel2, &SearchBar::searchRequested, m_stokArama, &StokArama::AramaBaslat);
     connect(Panel2, &SearchBar::clearRequested, m_stokArama, &StokArama::Temizle);
+    connect(Panel2, &SearchBar::scanned, m_stokArama, &StokArama::TaramaAra);
     connect(m_stokArama, &StokArama::aramaSuruyor, Panel2, &SearchBar::setSearching);
+    connect(m_stokArama, &StokArama::taramaBitti, Panel2, &SearchBar::focusSearch);
     mesgulBagla(m_yeniler, &UrunSekmesi::mesgul, Panel2, SearchBar::Busy::Yeniler);
     mesgulBagla(m_kampanyali, &UrunSekmesi::mesgul, Panel2, SearchBar::Busy::Kampanyali);
     connect(m_stokArama, &StokArama::urunSecildi, m_sepeteEkleme, &SepeteEkleme::StokSepeteEkle);
@@ -182,12 +193,27 @@ void TForm1::siparisBagla()
     connect(m_sepet, &CartTab::satirDegistirIstendi, m_sepeteEkleme,
             &SepeteEkleme::SepetSatirDegistir);
     connect(m_sepeteEkleme, &SepeteEkleme::sepetYenilensin, m_sepet, &CartTab::SepetYenile);
+    connect(m_sepet, &CartTab::hizliSiparisIstendi, this, [this] { HizliSiparisAc(this); });
+    connect(Panel1, &HeaderPanel::quickOrderRequested, this, [this] { HizliSiparisAc(this); });
+}
+
+void TForm1::HizliSiparisAc(QWidget* ust, const DataTable* siparis)
+{
+    THizliSiparis pencere(ust, bagc, sbilgi,
+                          siparis ? THizliSiparis::Tur::TekrarSiparis
+                                  : THizliSiparis::Tur::HizliSiparis);
+    connect(&pencere, &THizliSiparis::sepetYenilensin, m_sepet, &CartTab::SepetYenile);
+    if (siparis)
+        pencere.SiparisSatirlariYukle(*siparis);
+    pencere.exec();
 }
 
 void TForm1::siparisGecmisiBagla()
 {
     m_onceki = new OncekiSekmesi({sPageControl1->sonceki, cxGrid3, ONCEKILER}, bagc, sbilgi, this);
     mesgulBagla(m_onceki, &OncekiSekmesi::mesgul, Panel2, SearchBar::Busy::Oncekiler);
+    connect(m_onceki, &OncekiSekmesi::tekrarSiparisIstendi, this,
+            [this](QWidget* ust, const DataTable& satirlar) { HizliSiparisAc(ust, &satirlar); });
     m_bakiyeler = new BakiyelerSekmesi(sPageControl1->sTabbakiyeler, bagc, sbilgi, this);
     connect(m_stokArama, &StokArama::siparisleriIstendi, this, [this](int stokno) {
         Ttumsiparisler::SiparisHareketleriAc(this, bagc, sbilgi, stokno);
@@ -263,6 +289,8 @@ bool TForm1::FormCreate()
     sbilgi.SetBILGISAYARID(BilgisayarIdAl());
     bagc.HostName = AppConfig::serverHost();
     bagc.Port = AppConfig::serverPort();
+    bagc.Tls = AppConfig::serverTls();
+    bagc.TlsCaFile = AppConfig::serverCaFile();
     Panel1->setWebSiteAddress(AppConfig::webBase());
     if (!GirisYap())
         return false;
@@ -309,7 +337,20 @@ void TForm1::KullaniciTipineGoreAyarla()
     default:
         break;
     }
-    bekleyenleriGizle();
+    duzenleriYukle();
+}
+
+void TForm1::duzenleriYukle()
+{
+    // The layouts the user type gives are the defaults "Varsayılan Düzen" puts back.
+    m_duzenler = new LayoutKeeper(this);
+    for (DataGrid* grid : {cxGrid1, cxGrid2, cxGrid6, cxkampanyali, cxGrid3, cxGrid5})
+        m_duzenler->add(grid);
+    QString kullanici;
+    for (const QChar c : sbilgi.ADI())
+        kullanici += c.isLetterOrNumber() && c.unicode() < 128 ? c : QLatin1Char('_');
+    m_duzenler->load(AyarKlasoru() + QStringLiteral("/duzen-") + kullanici +
+                     QStringLiteral(".json"));
 }
 
 void TForm1::saticiGorunumu()
@@ -340,12 +381,6 @@ void TForm1::kisaGorunum()
     Panel1->setReportsVisible(false);
 }
 
-void TForm1::bekleyenleriGizle()
-{
-    // One line each, to go when the item's window is built and the item connected.
-    Panel2->setCustomerChoiceVisible(false); // "Başka Cari Seç": customer selection
-}
-
 void TForm1::AnaBilgiAl()
 {
     Panel1->showSession(sbilgi.ADI(), sbilgi.CariAdi(),
@@ -371,8 +406,12 @@ void TForm1::FormCloseQuery()
 {
     if (MesajGoster(QStringLiteral("Programdan Çıkmak İstiyor musunuz ?"),
                     MessageKind::Confirmation, MessageButton::YesNo,
-                    MessageButton::Yes) == MessageResult::Yes)
+                    MessageButton::Yes) == MessageResult::Yes) {
+        // The process ends at once: the layouts are written before.
+        if (m_duzenler)
+            m_duzenler->save();
         ProcessEnd::now(0);
+    }
 }
 
 void TForm1::G1Click()
@@ -402,6 +441,21 @@ void TForm1::R1Click()
 {
     Traporform raporlar(this, bagc.Clone(), sbilgi);
     raporlar.exec();
+}
+
+void TForm1::musteritusClick()
+{
+    // "Vazgeç" there ends the program; closing it keeps the account and refreshes all the same.
+    Tseccari::CariSecimAc(this, bagc, sbilgi);
+    CariDegistir();
+}
+
+void TForm1::CariDegistir()
+{
+    AnaBilgiAl();
+    m_sepet->SepetYenile();
+    m_stokArama->ListeyiBosalt();
+    Panel2->focusSearch();
 }
 
 void TForm1::StokKolonAyarla()

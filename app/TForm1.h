@@ -22,10 +22,12 @@ class WorkTabs;
 
 namespace remote {
 class ClientDataSet;
+class DataTable;
 } // namespace remote
 
 namespace ui {
 class AnimatedPicture;
+class LayoutKeeper;
 class DataGrid;
 class LegendPanel;
 } // namespace ui
@@ -75,6 +77,14 @@ public:
     void WebSitesi1Click();
     /// "Raporlar": the reports window on a connection of its own, modal.
     void R1Click();
+    /// "Başka Cari Seç": the salesman's customer selection, then `CariDegistir`.
+    void musteritusClick();
+    /// After the customer selection: the header, the cart of the session's account, and
+    /// an empty stock list with the search box focused.
+    void CariDegistir();
+    /// "Hızlı Sipariş" (general menu, cart tab), or "Tekrar Sipariş Ver" of an order's
+    /// `siparis` lines over the window `ust`: the quick order window, modal.
+    void HizliSiparisAc(QWidget* ust, const remote::DataTable* siparis = nullptr);
     /// The stock grid's layout for the window's width.
     void StokKolonAyarla();
 
@@ -109,8 +119,8 @@ private:
     void saticiGorunumu();
     void bayiGorunumu();
     void kisaGorunum();
-    /// Items whose windows do not exist yet stay hidden whatever the user type offers.
-    void bekleyenleriGizle();
+    /// The work grids' layouts as the user left them, from the settings folder.
+    void duzenleriYukle();
     void cxGrid1Resize();
     void cxGrid2Resize();
     void cxGrid6Resize();
@@ -148,5 +158,6 @@ private:
     StatementTab* m_ekstre = nullptr;
     DocumentOpener* m_belgeler = nullptr;
     AcilisReklami* m_acilisReklami = nullptr;
+    ui::LayoutKeeper* m_duzenler = nullptr;
     StartupBatch m_acilis;
 };

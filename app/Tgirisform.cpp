@@ -17,6 +17,7 @@
 #include "TSonucBilgisi.h"
 #include "Tdosyaindir.h"
 #include "Tformistekyeni.h"
+#include "Tseccari.h"
 #include "UiPictures.h"
 #include "UpperCaseValidator.h"
 #include "WorkstationIdentity.h"
@@ -268,6 +269,8 @@ void Tgirisform::Devamet(const QString& disIp)
 {
     Bilgim.SetDisip(disIp);
     bagim.HostName = AppConfig::serverHost();
+    // Every clone of the connection proves who it speaks for with these.
+    bagim.Auth = {idsi, adi->text(), sifre->text()};
     m_giris.start(
         bagim, [idsi = idsi](RemoteConnection& clone) { return GirisBilgisiAl(clone, idsi); },
         [this](std::optional<TSonucBilgisi> sonuc) {
@@ -326,8 +329,8 @@ void Tgirisform::Karar(bool dogrusonuc)
             MessagePresenter::error(e.text());
         }
         if (Bilgim.AKTIF() == 1) {
-            if (Bilgim.MusteriTipi() == 1 || Bilgim.MusteriTipi() == 2)
-                CariSecimAc();
+            if ((Bilgim.MusteriTipi() == 1 || Bilgim.MusteriTipi() == 2) && !CariSecimAc())
+                return; // the program has ended, or the login may be tried again
             m_calisiyor = false;
             accept();
             return;
@@ -340,6 +343,11 @@ void Tgirisform::Karar(bool dogrusonuc)
 void Tgirisform::Reddet(const QString& text, std::uint8_t kind)
 {
     MesajGoster(text, kind, MessageButton::OkOnly, MessageButton::Ok);
+    bosta();
+}
+
+void Tgirisform::bosta()
+{
     m_calisiyor = false;
     Button1->setEnabled(true);
     adi->selectAll();
@@ -361,8 +369,20 @@ void Tgirisform::IstekFormuAc(const QString& webBase)
     istek.exec();
 }
 
-void Tgirisform::CariSecimAc()
+bool Tgirisform::CariSecimAc()
 {
-    // The customer selection window opens here, modally, with `bagim` and `Bilgim`; the
-    // program ends when it is cancelled.
+    int sonuc = QDialog::Rejected;
+    try {
+        sonuc = Tseccari::CariSecimAc(this, bagim, Bilgim);
+    } catch (const std::exception& e) {
+        // The window could not fetch its counters: the error is shown and the login is
+        // idle again, rather than waiting with its button disabled.
+        MessagePresenter::error(QString::fromUtf8(e.what()));
+        bosta();
+        return false;
+    }
+    if (sonuc == QDialog::Accepted)
+        return true;
+    ProcessEnd::now(0);
+    return false;
 }

@@ -88,10 +88,13 @@ private:
     void Karar(bool dogrusonuc);
     void GuncellemeAc();
     void IstekFormuAc(const QString& webBase);
-    /// Where a salesman (user types 1 and 2) chooses the customer account he works for;
-    /// until that window exists he goes on with the account the server gave.
-    void CariSecimAc();
+    /// A salesman (user types 1 and 2) chooses the customer account he works for; the
+    /// program ends when he does not. False when it has ended, or when the window could not
+    /// be filled (the error is shown and the login is idle again).
+    bool CariSecimAc();
     void Reddet(const QString& text, std::uint8_t kind);
+    /// Back to idle: another attempt may start, from the user name.
+    void bosta();
 
     remote::RemoteConnection& bagim;
     TSonucBilgisi& Bilgim;

@@ -103,19 +103,25 @@ bool SepeteEkleme::goster(Tstokayarinti& dialog, const StokSatiri& satir, StokKa
 void SepeteEkleme::SatirEkle(const StokSatiri& satir, int miktar, double fiyat,
                              const FiyatHesabi::Oranlar& oranlar)
 {
-    auto kopya = std::make_unique<TSonucBilgisi>();
-    kopya->Kopyala(m_sbilgi);
     if (!BaglantiKontrol(m_bagc, true))
         return;
-    const TSonucBilgisi& s = m_sbilgi;
     const int sonuc = anaBaglantiIle(m_bagc, [&](TServerMethods1Client& proxy) {
-        return proxy.SepetEkle2(std::move(kopya), s.CARINO(), satir.stokno, satir.barkod,
-                                satir.adi, miktar, qRound(satir.kdv), fiyat, oranlar[0],
-                                s.Sirano(), satir.k, oranlar[1], oranlar[2], oranlar[3]);
+        return SepetEkle2Gonder(proxy, m_sbilgi, satir, miktar, fiyat, oranlar);
     });
     // Any other answer leaves the cart as it is shown.
     if (sonuc == 1)
         emit sepetYenilensin();
+}
+
+int SepeteEkleme::SepetEkle2Gonder(TServerMethods1Client& proxy, const TSonucBilgisi& s,
+                                   const StokSatiri& satir, int miktar, double fiyat,
+                                   const FiyatHesabi::Oranlar& oranlar)
+{
+    auto kopya = std::make_unique<TSonucBilgisi>();
+    kopya->Kopyala(s);
+    return proxy.SepetEkle2(std::move(kopya), s.CARINO(), satir.stokno, satir.barkod, satir.adi,
+                            miktar, qRound(satir.kdv), fiyat, oranlar[0], s.Sirano(), satir.k,
+                            oranlar[1], oranlar[2], oranlar[3]);
 }
 
 void SepeteEkleme::SatirGuncelle(const StokSatiri& satir, int miktar, double fiyat)

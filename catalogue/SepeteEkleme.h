@@ -7,6 +7,7 @@
 #include <optional>
 
 class QWidget;
+class TServerMethods1Client;
 class TSonucBilgisi;
 class Tstokayarinti;
 
@@ -45,6 +46,12 @@ public:
     /// `SepetEkle2` over the main connection; refreshes the cart when the server took it.
     void SatirEkle(const StokSatiri& satir, int miktar, double fiyat,
                    const FiyatHesabi::Oranlar& oranlar);
+    /// The call `SepetEkle2` of an add on `proxy`: the item `satir` for the session `sbilgi`
+    /// (a copy of it travels), with the quantity, unit price and rates the user left; the
+    /// server's answer, 1 when it took the line.
+    static int SepetEkle2Gonder(TServerMethods1Client& proxy, const TSonucBilgisi& sbilgi,
+                                const StokSatiri& satir, int miktar, double fiyat,
+                                const FiyatHesabi::Oranlar& oranlar);
     /// `SepetGuncelle2` over the main connection with the line's stored rates.
     void SatirGuncelle(const StokSatiri& satir, int miktar, double fiyat);
 

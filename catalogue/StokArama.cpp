@@ -12,6 +12,8 @@
 #include "TabSheet.h"
 
 #include <QMenu>
+#include <QTimer>
+#include <utility>
 
 using namespace remote;
 using namespace ui;
@@ -31,6 +33,7 @@ StokArama::StokArama(const RemoteConnection& bagc, const TSonucBilgisi& sbilgi,
     m_sayfa.grid->setCustomDraw(QStringLiteral("Fiyat Bilgisi"),
                                 &FiyatBilgisi::cxGrid1DBTableView1FiyatBilgisiCustomDrawCell);
     connect(m_sayfa.grid, &DataGrid::doubleClicked, this, &StokArama::cxGrid1DBTableView1DblClick);
+    connect(m_sayfa.grid, &DataGrid::rowEntered, this, &StokArama::cxGrid1DBTableView1DblClick);
     connect(&m_arama, &BackgroundFetch::started, this, &StokArama::aramaBasladi);
     connect(&m_arama, &BackgroundFetch::finished, this, &StokArama::aramaSona);
 }
@@ -55,8 +58,15 @@ void StokArama::menuKur()
     m_sayfa.grid->setPopupMenu(popstok);
 }
 
+void StokArama::TaramaAra(const QString& kod)
+{
+    AramaBaslat(kod);
+    m_tarama = m_arama.running();
+}
+
 void StokArama::AramaBaslat(const QString& kod)
 {
+    m_tarama = false;
     m_sayfa.sheet->activate();
     if (kod.trimmed().size() < 3) {
         MesajGoster(QStringLiteral("Lütfen en az 3 harf giriniz !"), MessageKind::Warning,
@@ -121,6 +131,18 @@ void StokArama::aramaSona()
     emit aramaSuruyor(false);
     m_sayfa.grid->attachDataSet();
     m_sayfa.grid->endUpdate();
+    // Opened once the search has wholly ended, so the dialog does not run inside it.
+    if (std::exchange(m_tarama, false))
+        QTimer::singleShot(0, this, &StokArama::taranganiAc);
+}
+
+void StokArama::taranganiAc()
+{
+    if (m_sayfa.data->RecordCount() == 1) {
+        m_sayfa.grid->focusRow(0);
+        cxGrid1DBTableView1DblClick();
+    }
+    emit taramaBitti();
 }
 
 void StokArama::Temizle()
@@ -132,6 +154,14 @@ void StokArama::Temizle()
     }
     m_sayfa.sheet->activate();
     m_sayfa.grid->clearFilter();
+}
+
+void StokArama::ListeyiBosalt()
+{
+    if (m_sayfa.data->Active())
+        m_sayfa.data->EmptyDataSet();
+    m_sayfa.sheet->setCaption(QStringLiteral("0=") + Baslik);
+    m_sayfa.sheet->activate();
 }
 
 void StokArama::cxGrid1DBTableView1DblClick()

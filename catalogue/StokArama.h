@@ -31,8 +31,14 @@ public:
 
     /// Enter in the search box, or "Ara": checks the length of `kod` and starts the search.
     void AramaBaslat(const QString& kod);
+    /// A code a barcode scanner typed: the same search, and when it finds exactly one item
+    /// that item is opened at once as a double-click would, then `taramaBitti`.
+    void TaramaAra(const QString& kod);
     /// "Temizle": empties the list and shows the tab.
     void Temizle();
+    /// Another customer was chosen: the list (with the old customer's prices) is emptied,
+    /// the caption says "0=Stok Listesi" and the tab is shown.
+    void ListeyiBosalt();
     /// The search's work in the background, on the clone `baglanti` with the silent check:
     /// the stock list the server finds for `kod`; nothing when it failed in any way.
     static std::optional<remote::DataTable> StokListesiGetir(remote::RemoteConnection& baglanti,
@@ -56,6 +62,8 @@ signals:
     void siparisleriIstendi(int stokno);
     /// The user wants the movements of stock item `stokno`.
     void hareketleriIstendi(int stokno);
+    /// A scanned code's search and the item it opened are done: ready for the next scan.
+    void taramaBitti();
 
 private:
     void menuKur();
@@ -63,6 +71,8 @@ private:
     /// Takes the list over: the rows and the caption, or an empty list after a failure.
     void aramaTamam(std::optional<remote::DataTable> liste);
     void aramaSona();
+    /// After a scanned code's search: opens the one item found.
+    void taranganiAc();
     /// The stock number of the focused row, if a row is focused.
     std::optional<int> odaktakiStok() const;
 
@@ -75,4 +85,5 @@ private:
     QAction* S3;               // "Siparişleri Göster"
     QAction* StokHareketleri1; // "Stok Hareketleri"
     remote::BackgroundFetch m_arama;
+    bool m_tarama = false; // the running search is of a scanned code
 };

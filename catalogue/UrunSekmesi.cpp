@@ -20,6 +20,7 @@ UrunSekmesi::UrunSekmesi(Tur tur, const RemoteConnection& bagc, const TSonucBilg
     setObjectName(sayfa.sheet->objectName());
     connect(m_sayfa.sheet, &TabSheet::Show, this, &UrunSekmesi::Goster);
     connect(m_sayfa.grid, &DataGrid::doubleClicked, this, &UrunSekmesi::gridDblClick);
+    connect(m_sayfa.grid, &DataGrid::rowEntered, this, &UrunSekmesi::gridDblClick);
     connect(&m_fetch, &BackgroundFetch::started, this, &UrunSekmesi::basladi);
     connect(&m_fetch, &BackgroundFetch::finished, this, &UrunSekmesi::bitti);
 }

@@ -8,7 +8,8 @@ class QPushButton;
 struct CartTotals;
 
 /// The cart's bottom panel `Panel4`: the group box "Mesaj" holding the totals `Panel6` on
-/// the right and, right of them, "Gönder" above "Excel Kaydet".
+/// the right and, right of them, "Gönder" above "Excel Kaydet", then "Hızlı Sipariş" above
+/// "Yazdır".
 class CartBottomPanel : public QWidget
 {
     Q_OBJECT
@@ -29,10 +30,16 @@ signals:
     void sendClicked();
     /// "Excel Kaydet".
     void exportClicked();
+    /// "Hızlı Sipariş".
+    void quickOrderClicked();
+    /// "Yazdır".
+    void printClicked();
 
 private:
     QGroupBox* mesaj;
     CartTotalsPanel* Panel6;
     QPushButton* Button1;
     QPushButton* Button2;
+    QPushButton* HizliSiparisTus;
+    QPushButton* YazdirTus;
 };

@@ -8,6 +8,7 @@
 #include "DataGrid.h"
 #include "DataSetHelpers.h"
 #include "GridExcelExport.h"
+#include "GridPrint.h"
 #include "MesajGoster.h"
 #include "OverdueWarning.h"
 #include "RemoteConnection.h"
@@ -83,6 +84,8 @@ void CartTab::connectHandlers()
     connect(panelsec, &CartSelectionStrip::selectNoneClicked, this, &CartTab::Button5Click);
     connect(Panel4, &CartBottomPanel::sendClicked, this, &CartTab::Button1Click);
     connect(Panel4, &CartBottomPanel::exportClicked, this, &CartTab::Button2Click);
+    connect(Panel4, &CartBottomPanel::quickOrderClicked, this, &CartTab::hizliSiparisIstendi);
+    connect(Panel4, &CartBottomPanel::printClicked, this, &CartTab::YazdirClick);
 }
 
 void CartTab::ssepetShow()
@@ -249,4 +252,14 @@ void CartTab::Button1Click()
 void CartTab::Button2Click()
 {
     GridExcelExport::saveWithDialog(*m_grid, m_grid->window());
+}
+
+void CartTab::YazdirClick()
+{
+    QList<GridPrint::Total> toplamlar{{QStringLiteral("Seçili satırların toplamları"), {}}};
+    toplamlar << CartTotals::of(*m_sepet).yazilar(QStringLiteral("#,###,##0.00"));
+    GridPrint::preview(m_grid->window(), *m_grid, QStringLiteral("Sepet"),
+                       {QStringLiteral("Firma: ") + m_sbilgi.CariAdi(),
+                        QStringLiteral("Kullanıcı: ") + m_sbilgi.ADI()},
+                       toplamlar);
 }

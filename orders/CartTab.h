@@ -63,6 +63,9 @@ public:
     void Button1Click();
     /// "Excel Kaydet".
     void Button2Click();
+    /// "Yazdır": the cart as a document in the print preview, with the totals of the
+    /// marked lines.
+    void YazdirClick();
 
 signals:
     /// The cart fetch has started (true) or ended (false).
@@ -72,6 +75,8 @@ signals:
     void satirDegistirIstendi(int sirano);
     /// The marks are set; the search box may take the focus back.
     void aramayaDon();
+    /// "Hızlı Sipariş".
+    void hizliSiparisIstendi();
 
 private:
     void buildPage();

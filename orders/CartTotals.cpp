@@ -1,6 +1,7 @@
 #include "CartTotals.h"
 
 #include "ClientDataSet.h"
+#include "DisplayFormat.h"
 #include "IkiHaneYuvarla.h"
 
 using namespace remote;
@@ -44,4 +45,16 @@ CartTotals CartTotals::of(const ClientDataSet& sepet)
 CartTotals CartTotals::ofAll(const ClientDataSet& lines)
 {
     return sum(lines, [](int) { return true; });
+}
+
+QList<std::pair<QString, QString>> CartTotals::yazilar(const QString& genelBicim) const
+{
+    const auto tutar = [](double d) {
+        return DisplayFormat::format(QStringLiteral("#,###,##0.00"), d);
+    };
+    return {{QStringLiteral("Toplam:"), tutar(Toplam)},
+            {QStringLiteral("İndirim Toplam:"), tutar(IndirimToplam)},
+            {QStringLiteral("Ara Toplam:"), tutar(AraToplam)},
+            {QStringLiteral("Vergi:"), tutar(Vergi)},
+            {QStringLiteral("Genel Toplam:"), DisplayFormat::format(genelBicim, GenelToplam)}};
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+#include <utility>
+
 namespace remote {
 class ClientDataSet;
 } // namespace remote
@@ -22,4 +26,7 @@ struct CartTotals
     /// Totals over every line of `lines`; all zero when it is closed or empty. The cursor
     /// does not move.
     static CartTotals ofAll(const remote::ClientDataSet& lines);
+    /// The five totals with their captions, as a printed document lists them; the grand
+    /// total formatted with `genelBicim`.
+    QList<std::pair<QString, QString>> yazilar(const QString& genelBicim) const;
 };

@@ -111,6 +111,10 @@ void OncekiSekmesi::S1Click()
         return;
     const int idno = row.value(QStringLiteral("IDNO")).toInt();
     Tayrinti_siparis ayrinti(pencere());
+    connect(&ayrinti, &Tayrinti_siparis::tekrarSiparisIstendi, this,
+            [this, &ayrinti](const DataTable& satirlar) {
+                emit tekrarSiparisIstendi(&ayrinti, satirlar);
+            });
     SiparisSatirlariGetir(*ayrinti.sepet, idno);
     SiparisDipGetir(ayrinti.asagi, idno);
     ayrinti.SepetHesapla();

@@ -54,6 +54,8 @@ public:
 signals:
     /// The list's fetch has started (true) or ended (false).
     void mesgul(bool mesgul);
+    /// In the order detail `pencere` the user asked for the order's `satirlar` again.
+    void tekrarSiparisIstendi(QWidget* pencere, const remote::DataTable& satirlar);
 
 private:
     void menuKur();

@@ -20,7 +20,7 @@ SiparisBilgiPaneli::SiparisBilgiPaneli(QWidget* parent)
     : QWidget(parent), _sizin(new QPlainTextEdit(this)), _bizim(new QPlainTextEdit(this)),
       m_toplam(new CartTotalsPanel(this, QStringLiteral("#,###,##00.00"))),
       Button1(new QPushButton(QStringLiteral("Kapat"), this)),
-      Button2(new QPushButton(QStringLiteral("Excel Kaydet"), this))
+      Button2(new QPushButton(QStringLiteral("Excel Kaydet"), this)), m_dugmeler(new QVBoxLayout)
 {
     setFixedHeight(PanelHeight);
     _sizin->setObjectName(QStringLiteral("_sizin"));
@@ -34,12 +34,11 @@ SiparisBilgiPaneli::SiparisBilgiPaneli(QWidget* parent)
     tutarLayout->addWidget(m_toplam);
     tutarLayout->addStretch(1);
 
-    auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {Button1, Button2}) {
         button->setFixedWidth(110);
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         button->setAutoDefault(false);
-        buttons->addWidget(button);
+        m_dugmeler->addWidget(button);
     }
 
     auto* layout = new QHBoxLayout(this);
@@ -48,9 +47,26 @@ SiparisBilgiPaneli::SiparisBilgiPaneli(QWidget* parent)
     layout->addWidget(notGrubu(QStringLiteral("Mesajınız:"), _sizin), 1);
     layout->addWidget(notGrubu(QStringLiteral("Siparişi Alanın Notu:"), _bizim), 1);
     layout->addWidget(tutar);
-    layout->addLayout(buttons);
+    layout->addLayout(m_dugmeler);
     connect(Button1, &QPushButton::clicked, this, &SiparisBilgiPaneli::kapatTiklandi);
     connect(Button2, &QPushButton::clicked, this, &SiparisBilgiPaneli::excelTiklandi);
+}
+
+QPushButton* SiparisBilgiPaneli::dugmeEkle(const QString& ad, const QString& yazi)
+{
+    auto* button = new QPushButton(yazi, this);
+    button->setObjectName(ad);
+    button->setAutoDefault(false);
+    m_dugmeler->addWidget(button);
+    // The column takes the width of its widest caption, in the font the window gives it.
+    for (int i = 0; i < m_dugmeler->count(); ++i) {
+        if (QWidget* w = m_dugmeler->itemAt(i)->widget()) {
+            w->setMinimumWidth(110);
+            w->setMaximumWidth(QWIDGETSIZE_MAX);
+            w->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+        }
+    }
+    return button;
 }
 
 QGroupBox* SiparisBilgiPaneli::bilgiGrubu()

@@ -7,6 +7,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QVBoxLayout;
 class TSiparisDipAyrinti;
 struct CartTotals;
 
@@ -29,6 +30,8 @@ public:
     /// caption "Satıcı Notu:"; a note of blanks only adds nothing.
     void saticiNotuEkle(const QString& saticiNotu);
     void toplamYaz(const CartTotals& toplam);
+    /// A further button under "Excel Kaydet", for the window that shows the panel.
+    QPushButton* dugmeEkle(const QString& ad, const QString& yazi);
     /// Shows or hides "Kapat" (an embedded window has nothing to close).
     void setKapatVisible(bool visible);
 
@@ -50,4 +53,5 @@ private:
     CartTotalsPanel* m_toplam;
     QPushButton* Button1;
     QPushButton* Button2;
+    QVBoxLayout* m_dugmeler;
 };

@@ -4,6 +4,7 @@
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "DataSetHelpers.h"
+#include "GridPrint.h"
 #include "RemoteConnection.h"
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
@@ -24,6 +25,10 @@ StatementTab::StatementTab(const GridPage& sayfa, const RemoteConnection& bagc,
     setObjectName(sayfa.sheet->objectName());
     popekstre->setObjectName(QStringLiteral("popekstre"));
     H1->setObjectName(QStringLiteral("H1"));
+    popekstre->addSeparator();
+    Yazdir1 = popekstre->addAction(QStringLiteral("Yazdır"));
+    Yazdir1->setObjectName(QStringLiteral("Yazdir1"));
+    connect(Yazdir1, &QAction::triggered, this, &StatementTab::YazdirClick);
     m_sayfa.grid->setPopupMenu(popekstre);
     connect(m_sayfa.sheet, &TabSheet::Show, this, &StatementTab::sccariekstreShow);
     connect(m_sayfa.grid, &DataGrid::doubleClicked, this,
@@ -31,6 +36,23 @@ StatementTab::StatementTab(const GridPage& sayfa, const RemoteConnection& bagc,
     connect(H1, &QAction::triggered, this, &StatementTab::H1Click);
     connect(&m_fetch, &BackgroundFetch::started, this, &StatementTab::basladi);
     connect(&m_fetch, &BackgroundFetch::finished, this, &StatementTab::bitti);
+}
+
+void StatementTab::YazdirClick()
+{
+    const DataGrid& grid = *m_sayfa.grid;
+    const ClientDataSet& ekstre = *m_sayfa.data;
+    QList<GridPrint::Total> toplamlar{
+        {QStringLiteral("Borç:"), grid.footerText(QStringLiteral("BORC"))},
+        {QStringLiteral("Alacak:"), grid.footerText(QStringLiteral("ALACAK"))}};
+    if (const int son = ekstre.RecordCount() - 1; son >= 0) {
+        const RowValues satir(&ekstre, son);
+        toplamlar << GridPrint::Total{QStringLiteral("Bakiye:"),
+                                      satir.displayText(QStringLiteral("BAKIYE")) +
+                                          QStringLiteral(" ") + satir.text(QStringLiteral("D"))};
+    }
+    GridPrint::preview(grid.window(), grid, QStringLiteral("Cari Ekstre"),
+                       {QStringLiteral("Firma: ") + m_sbilgi.CariAdi()}, toplamlar);
 }
 
 void StatementTab::sccariekstreShow()

@@ -58,6 +58,9 @@ public:
     /// "Hareket İncele": asks for the focused movement's invoice or collection; nothing
     /// without a focused row or for another kind.
     void H1Click();
+    /// "Yazdır": the statement as a document in the print preview, with the sums of debit
+    /// and credit and the balance at its end.
+    void YazdirClick();
     /// Double-click on a movement, as "Hareket İncele".
     void cxGridDBTableView4DblClick();
 
@@ -79,5 +82,6 @@ private:
     const TSonucBilgisi& m_sbilgi;
     QMenu* popekstre;
     QAction* H1;
+    QAction* Yazdir1;
     remote::BackgroundFetch m_fetch;
 };

@@ -5,10 +5,12 @@
 #include "DataGrid.h"
 #include "GenisPencere.h"
 #include "GridExcelExport.h"
+#include "GridPrint.h"
 #include "PencereDuzeni.h"
 #include "SiparisBilgiPaneli.h"
 #include "SiparisSatirGridi.h"
 
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace remote;
@@ -28,6 +30,10 @@ Tayrinti_siparis::Tayrinti_siparis(QWidget* owner)
     connect(cxGrid2, &DataGrid::resized, this, &Tayrinti_siparis::KolonGenislikAyarla);
     connect(m_alt, &SiparisBilgiPaneli::kapatTiklandi, this, &QDialog::accept);
     connect(m_alt, &SiparisBilgiPaneli::excelTiklandi, this, &Tayrinti_siparis::Button2Click);
+    connect(m_alt->dugmeEkle(QStringLiteral("TekrarTus"), QStringLiteral("Tekrar Sipariş Ver")),
+            &QPushButton::clicked, this, &Tayrinti_siparis::TekrarSiparisClick);
+    connect(m_alt->dugmeEkle(QStringLiteral("YazdirTus"), QStringLiteral("Yazdır")),
+            &QPushButton::clicked, this, &Tayrinti_siparis::YazdirClick);
 }
 
 void Tayrinti_siparis::SepetHesapla()
@@ -51,4 +57,21 @@ void Tayrinti_siparis::KolonGenislikAyarla()
 void Tayrinti_siparis::Button2Click()
 {
     GridExcelExport::saveWithDialog(*cxGrid2, this);
+}
+
+void Tayrinti_siparis::YazdirClick()
+{
+    GridPrint::preview(
+        this, *cxGrid2, windowTitle(),
+        {QStringLiteral("Sipariş Durumu: ") + asagi.Durumu(),
+         QStringLiteral("Teslim Cinsi: ") + asagi.TeslimCinsi(),
+         QStringLiteral("Kargo: ") + asagi.KargoCinsi() + QStringLiteral(" ") + asagi.Kargo(),
+         QStringLiteral("Veren: ") + asagi.Veren()},
+        CartTotals::ofAll(*sepet).yazilar(QStringLiteral("#,###,##00.00")));
+}
+
+void Tayrinti_siparis::TekrarSiparisClick()
+{
+    if (sepet->RecordCount() > 0)
+        emit tekrarSiparisIstendi(sepet->Data());
 }

@@ -8,6 +8,7 @@ class SiparisBilgiPaneli;
 
 namespace remote {
 class ClientDataSet;
+class DataTable;
 } // namespace remote
 
 namespace ui {
@@ -36,11 +37,19 @@ public:
     void KolonGenislikAyarla();
     /// "Excel Kaydet".
     void Button2Click();
+    /// "Tekrar Sipariş Ver": asks for the order's lines to be ordered again.
+    void TekrarSiparisClick();
+    /// "Yazdır": the order as a document in the print preview.
+    void YazdirClick();
 
     /// The order's lines, as the server sends them.
     remote::ClientDataSet* sepet;
     /// The order's footer.
     TSiparisDipAyrinti asagi;
+
+signals:
+    /// The user wants these lines of the order (its line columns) in the cart again.
+    void tekrarSiparisIstendi(const remote::DataTable& satirlar);
 
 private:
     ui::DataGrid* cxGrid2;

@@ -1,25 +1,19 @@
 #include "Tayrinti_tahsilat.h"
 
+#include "BelgeDosyasi.h"
 #include "ClientDataSet.h"
 #include "ColumnTable.h"
 #include "DataGrid.h"
 #include "DataSetHelpers.h"
 #include "DocumentGrid.h"
-#include "Folders.h"
 #include "GridExcelExport.h"
 #include "RemoteConnection.h"
-#include "Shell.h"
-#include "StreamRule.h"
 #include "TServerMethods1Client.h"
 
-#include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
-using namespace platform;
 using namespace remote;
 using namespace ui;
 
@@ -95,18 +89,14 @@ void Tayrinti_tahsilat::EnIyile()
 
 QString Tayrinti_tahsilat::DekontYolu(int sirano)
 {
-    return QDir::toNativeSeparators(QDir::fromNativeSeparators(documentsFolder()) +
-                                    QStringLiteral("/sanalposodeme") + QString::number(sirano) +
-                                    QStringLiteral(".pdf"));
+    return BelgeDosyasi::yol(QStringLiteral("sanalposodeme") + QString::number(sirano) +
+                             QStringLiteral(".pdf"));
 }
 
 void Tayrinti_tahsilat::belgeyazClick()
 {
     const QString yol = DekontYolu(sirano);
-    QFile::remove(yol);
-    dekontGetir(yol);
-    if (QFile::exists(yol))
-        Shell::open(yol);
+    BelgeDosyasi::getirAc(yol, [this, &yol] { dekontGetir(yol); });
 }
 
 void Tayrinti_tahsilat::dekontGetir(const QString& yol)
@@ -119,20 +109,9 @@ void Tayrinti_tahsilat::dekontGetir(const QString& yol)
         TServerMethods1Client proxy(con);
         qint64 boy = 0;
         QIODevice* stream = proxy.SAnalPosPdfVer(sirano, boy);
-        DekontKaydet(stream, boy, yol);
+        BelgeDosyasi::kaydet(stream, boy, yol);
     } catch (const std::exception&) {
     }
-}
-
-bool Tayrinti_tahsilat::DekontKaydet(QIODevice* stream, qint64 boy, const QString& yol)
-{
-    const std::optional<QByteArray> dekont = StreamRule::take(stream, boy);
-    if (!dekont)
-        return false;
-    // Written aside and put in place whole, so a viewer never opens half a receipt.
-    QSaveFile file(yol);
-    return file.open(QIODevice::WriteOnly) && file.write(*dekont) == dekont->size() &&
-           file.commit();
 }
 
 void Tayrinti_tahsilat::KapatClick()

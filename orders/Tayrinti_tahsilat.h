@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class QIODevice;
 class QPushButton;
 
 namespace remote {
@@ -46,9 +45,6 @@ public:
 
     /// The receipt's file: "sanalposodeme<sirano>.pdf" in the Documents folder.
     static QString DekontYolu(int sirano);
-    /// Saves the receipt `stream` of announced length `boy` at `yol` when it arrived whole
-    /// (copied in 1024-byte reads, exactly `boy` bytes). Returns whether it was saved.
-    static bool DekontKaydet(QIODevice* stream, qint64 boy, const QString& yol);
 
 private:
     /// Asks the server for the receipt and saves it; errors of the call are swallowed.

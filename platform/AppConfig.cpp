@@ -33,6 +33,16 @@ QString AppConfig::serverPort()
     return setting("OTOKORVEL_SERVER_PORT", OTOKORVEL_BUILD_SERVER_PORT);
 }
 
+bool AppConfig::serverTls()
+{
+    return setting("OTOKORVEL_SERVER_TLS", OTOKORVEL_BUILD_SERVER_TLS) == u"1";
+}
+
+QString AppConfig::serverCaFile()
+{
+    return setting("OTOKORVEL_SERVER_CA", OTOKORVEL_BUILD_SERVER_CA);
+}
+
 QString AppConfig::webBase()
 {
     return baseAddress("OTOKORVEL_WEB_BASE", OTOKORVEL_BUILD_WEB_BASE);

@@ -14,6 +14,12 @@ public:
     static QString serverHost();
     /// Port of the application server, "9090" unless configured (OTOKORVEL_SERVER_PORT).
     static QString serverPort();
+    /// Whether the connection to the application server is encrypted with TLS: "1" or "0"
+    /// (OTOKORVEL_SERVER_TLS). Plain TCP is for a server on the same machine.
+    static bool serverTls();
+    /// PEM file of the authorities the server's certificate is checked against; empty: the
+    /// system's authorities (OTOKORVEL_SERVER_CA).
+    static QString serverCaFile();
     /// Base address of the wholesaler's web site, ending in "/" (OTOKORVEL_WEB_BASE).
     static QString webBase();
     /// Base address of the download server, ending in "/" (OTOKORVEL_DOWNLOAD_BASE).

@@ -24,6 +24,14 @@ QString AyarKlasoru()
     return QDir::toNativeSeparators(folder);
 }
 
+QString cacheFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                           QStringLiteral("/otokorvel");
+    QDir().mkpath(folder);
+    return QDir::toNativeSeparators(folder);
+}
+
 QString localAppDataFolder()
 {
     return QDir::toNativeSeparators(

@@ -7,6 +7,9 @@
 /// separator.
 QString AyarKlasoru();
 
+/// "otokorvel" in the user's cache folder, created when missing; no trailing separator.
+QString cacheFolder();
+
 /// The user's local (not roaming) application-data folder, where downloads are kept.
 QString localAppDataFolder();
 

@@ -3,7 +3,9 @@
 #include "RemoteError.h"
 #include "SocketErrorText.h"
 
-#include <QTcpSocket>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslSocket>
 
 namespace remote {
 
@@ -47,6 +49,9 @@ std::unique_ptr<RemoteConnection> RemoteConnection::Clone() const
     clone->HostName = HostName;
     clone->Port = Port;
     clone->DatasnapContext = DatasnapContext;
+    clone->Auth = Auth;
+    clone->Tls = Tls;
+    clone->TlsCaFile = TlsCaFile;
     return clone;
 }
 
@@ -58,18 +63,12 @@ void RemoteConnection::Open()
     if (!portOk || port == 0 || port > 65535)
         connectionError(QStringLiteral("%1: geçersiz port").arg(endpoint()));
 
-    m_socket = std::make_unique<QTcpSocket>();
-    m_socket->connectToHost(HostName, static_cast<quint16>(port));
-    if (!m_socket->waitForConnected(ConnectTimeoutMs)) {
-        const QString text = socketError();
-        Close();
-        connectionError(QStringLiteral("%1: %2").arg(endpoint(), text));
-    }
+    connectSocket(static_cast<quint16>(port));
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 
     try {
         send(WireCodec::Kind::Hello,
-             WireCodec::encodeHello({WireCodec::ProtocolVersion, DatasnapContext}));
+             WireCodec::encodeHello({WireCodec::ProtocolVersion, DatasnapContext, Auth}));
         QByteArray body;
         const auto kind = receive(body, 64 * 1024, ConnectTimeoutMs);
         if (kind == WireCodec::Kind::Refused)
@@ -83,6 +82,36 @@ void RemoteConnection::Open()
         Close();
         throw;
     }
+}
+
+void RemoteConnection::connectSocket(quint16 port)
+{
+    if (!Tls) {
+        m_socket = std::make_unique<QTcpSocket>();
+        m_socket->connectToHost(HostName, port);
+    } else {
+        auto ssl = std::make_unique<QSslSocket>();
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        if (!TlsCaFile.isEmpty()) {
+            const QList<QSslCertificate> authorities = QSslCertificate::fromPath(TlsCaFile);
+            if (authorities.isEmpty())
+                connectionError(QStringLiteral("%1: sertifika dosyası okunamadı: %2")
+                                    .arg(endpoint(), TlsCaFile));
+            config.setCaCertificates(authorities);
+        }
+        config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        ssl->setSslConfiguration(config);
+        ssl->connectToHostEncrypted(HostName, port);
+        m_socket = std::move(ssl);
+    }
+    const bool ready =
+        m_socket->waitForConnected(ConnectTimeoutMs) &&
+        (!Tls || static_cast<QSslSocket&>(*m_socket).waitForEncrypted(ConnectTimeoutMs));
+    if (ready)
+        return;
+    const QString text = socketError();
+    Close();
+    connectionError(QStringLiteral("%1: %2").arg(endpoint(), text));
 }
 
 WireCodec::Result RemoteConnection::Execute(const WireCodec::Call& call)

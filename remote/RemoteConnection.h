@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Credentials.h"
 #include "WireCodec.h"
 
 #include <QString>
@@ -10,9 +11,10 @@ class QTcpSocket;
 namespace remote {
 
 /// The client's connection to the application server, with the settings of the connection
-/// component. Closed or open; opening connects and shakes hands, and any number of calls
-/// may then run one after another. It belongs to the thread that opens it: a worker makes
-/// its own clone.
+/// component. Closed or open; opening connects (over TLS when asked), shakes hands with the
+/// credentials, and any number of calls may then run one after another. It belongs to the
+/// thread that opens it: a worker makes its own clone, which carries the same settings and
+/// credentials.
 class RemoteConnection
 {
 public:
@@ -25,6 +27,12 @@ public:
     QString HostName = QStringLiteral("localhost");
     QString Port = QStringLiteral("9090");
     QString DatasnapContext = QStringLiteral("datasnap/");
+    /// Sent in the handshake; the login sets them before its first call.
+    Credentials Auth;
+    /// Whether the connection is encrypted; the server's certificate is checked against
+    /// `TlsCaFile` (PEM) or, when that is empty, the system's authorities.
+    bool Tls = false;
+    QString TlsCaFile;
 
     /// Time allowed for the TCP connection and for the handshake answer.
     static constexpr int ConnectTimeoutMs = 5000;
@@ -44,6 +52,8 @@ public:
     WireCodec::Result Execute(const WireCodec::Call& call);
 
 private:
+    /// Connects the socket, over TLS when asked; raises a connection error on failure.
+    void connectSocket(quint16 port);
     void send(WireCodec::Kind kind, const QByteArray& body);
     /// Reads one whole message (all its frames); returns its kind and body.
     WireCodec::Kind receive(QByteArray& body, qsizetype limit, int timeoutMs);

@@ -53,6 +53,9 @@ QByteArray WireCodec::encodeHello(const Hello& hello)
     out.raw(Magic.data(), Magic.size());
     out.u16(hello.version);
     out.shortString(hello.context);
+    out.shortString(hello.credentials.workstation);
+    out.shortString(hello.credentials.user);
+    out.shortString(hello.credentials.password);
     return body;
 }
 
@@ -64,6 +67,11 @@ WireCodec::Hello WireCodec::decodeHello(QByteArrayView body)
     Hello hello;
     hello.version = in.u16();
     hello.context = in.shortString();
+    if (hello.version != ProtocolVersion)
+        return hello;
+    hello.credentials.workstation = in.shortString();
+    hello.credentials.user = in.shortString();
+    hello.credentials.password = in.shortString();
     in.expectEnd();
     return hello;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Credentials.h"
 #include "WireValue.h"
 
 #include <QByteArray>
@@ -17,7 +18,7 @@ namespace remote {
 class WireCodec
 {
 public:
-    static constexpr std::uint16_t ProtocolVersion = 1;
+    static constexpr std::uint16_t ProtocolVersion = 2;
     static constexpr std::array<char, 4> Magic = {'O', 'K', 'B', '2'};
     static constexpr int FrameHeaderSize = 6;
     /// Largest body of one frame.
@@ -29,7 +30,7 @@ public:
 
     enum class Kind : std::uint8_t
     {
-        Hello = 1,         // client: magic, protocol version, context
+        Hello = 1,         // client: magic, protocol version, context, credentials
         Welcome = 2,       // server: protocol version, server name
         Refused = 3,       // server: reason; the connection closes
         Call = 4,          // client: command text and parameters
@@ -49,6 +50,7 @@ public:
     {
         std::uint16_t version = ProtocolVersion;
         QString context;
+        Credentials credentials;
     };
 
     struct Call
@@ -69,6 +71,8 @@ public:
     static FrameHeader parseFrameHeader(const char* header);
 
     static QByteArray encodeHello(const Hello& hello);
+    /// Reads the credentials only when the version is this protocol's: the server refuses
+    /// another version by its number, whatever follows it.
     static Hello decodeHello(QByteArrayView body);
     static QByteArray encodeWelcome(std::uint16_t version, const QString& serverName);
     static std::uint16_t decodeWelcome(QByteArrayView body);

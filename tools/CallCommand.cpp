@@ -21,16 +21,36 @@ struct Options
 {
     QString host;
     QString port;
+    bool tls = false;
+    QString caFile;
+    Credentials credentials;
     QString method;
     QStringList params;
 };
 
-const QCommandLineOption HostOption(QStringLiteral("host"),
-                                    QStringLiteral("Server host (default localhost)."),
-                                    QStringLiteral("host"), QStringLiteral("localhost"));
-const QCommandLineOption PortOption(QStringLiteral("port"),
-                                    QStringLiteral("Remote-method port (default 9090)."),
-                                    QStringLiteral("port"), QStringLiteral("9090"));
+QCommandLineOption valueOption(const char* name, const char* caption, const char* valueName,
+                               const QString& fallback = {})
+{
+    return QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(caption),
+                              QString::fromLatin1(valueName), fallback);
+}
+
+const QCommandLineOption HostOption =
+    valueOption("host", "Server host (default localhost).", "host", QStringLiteral("localhost"));
+const QCommandLineOption PortOption =
+    valueOption("port", "Remote-method port (default 9090).", "port", QStringLiteral("9090"));
+const QCommandLineOption TlsOption(QStringLiteral("tls"),
+                                   QStringLiteral("Connect over TLS (implied by --ca)."));
+const QCommandLineOption CaOption =
+    valueOption("ca", "PEM file of the authority that signed the server's certificate.", "pem");
+// Without a user the connection is not logged in, and only BuyukGetir answers.
+const QCommandLineOption WorkstationOption =
+    valueOption("workstation", "Workstation to log in from (or OTOKORVEL_WORKSTATION).", "id");
+const QCommandLineOption UserOption =
+    valueOption("user", "User to log in as (or OTOKORVEL_USER).", "name");
+const QCommandLineOption PasswordOption = valueOption(
+    "password", "The user's password (better: OTOKORVEL_PASSWORD, which no process list shows).",
+    "password");
 
 CommandLine commandLine()
 {
@@ -40,8 +60,8 @@ CommandLine commandLine()
                                     "Exit codes: 1 server-side error, 2 connection failure, "
                                     "3 bad usage."));
     QCommandLineParser& p = line.parser();
-    p.addOption(HostOption);
-    p.addOption(PortOption);
+    p.addOptions({HostOption, PortOption, TlsOption, CaOption, WorkstationOption, UserOption,
+                  PasswordOption});
     p.addPositionalArgument(QStringLiteral("METHOD"),
                             QStringLiteral("Remote method, named exactly as the server does."));
     p.addPositionalArgument(QStringLiteral("PARAM"),
@@ -51,6 +71,29 @@ CommandLine commandLine()
     // Everything after the method is a parameter, negative numbers included.
     p.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     return line;
+}
+
+/// The option's value, or the environment variable that stands in for it.
+QString valueOrEnvironment(const QCommandLineParser& p, const QCommandLineOption& option,
+                           const char* variable)
+{
+    return p.isSet(option) ? p.value(option) : qEnvironmentVariable(variable);
+}
+
+Options optionsFrom(const QCommandLineParser& p)
+{
+    const QStringList positional = p.positionalArguments();
+    Options o;
+    o.host = p.value(HostOption);
+    o.port = p.value(PortOption);
+    o.caFile = p.value(CaOption);
+    o.tls = p.isSet(TlsOption) || !o.caFile.isEmpty();
+    o.credentials = {valueOrEnvironment(p, WorkstationOption, "OTOKORVEL_WORKSTATION"),
+                     valueOrEnvironment(p, UserOption, "OTOKORVEL_USER"),
+                     valueOrEnvironment(p, PasswordOption, "OTOKORVEL_PASSWORD")};
+    o.method = positional.first();
+    o.params = positional.mid(1);
+    return o;
 }
 
 /// Converts one parameter text to the declared type; raises with a clear text otherwise.
@@ -120,8 +163,7 @@ int CallCommand::run(const QStringList& args, QTextStream& out, QTextStream& err
     }
     if (outcome != CommandLine::Outcome::Run)
         return line.answer(outcome, out, err, UsageError);
-    Options options{line.parser().value(HostOption), line.parser().value(PortOption),
-                    positional.first(), positional.mid(1)};
+    const Options options = optionsFrom(line.parser());
     const MethodSignature* method = MethodCatalogue::find(options.method);
     if (method == nullptr) {
         err << "otokorvel-call: unknown method " << options.method << '\n';
@@ -138,6 +180,9 @@ int CallCommand::run(const QStringList& args, QTextStream& out, QTextStream& err
     RemoteConnection connection;
     connection.HostName = options.host;
     connection.Port = options.port;
+    connection.Tls = options.tls;
+    connection.TlsCaFile = options.caFile;
+    connection.Auth = options.credentials;
     try {
         connection.Open();
         TServerMethods1Client proxy(connection);

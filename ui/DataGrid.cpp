@@ -106,8 +106,12 @@ void DataGrid::connectParts()
     connect(m_header, &GridHeader::filterButtonClicked, this, &DataGrid::showHeaderFilter);
     connect(m_header, &QWidget::customContextMenuRequested, this, &DataGrid::showHeaderMenu);
     connect(m_header, &QHeaderView::sectionResized, m_footer, qOverload<>(&QWidget::update));
+    connect(m_header, &GridHeader::sectionResizedByUser, this,
+            [this](int column, int size) { m_userWidths[m_model->column(column).key()] = size; });
+    connect(m_header, &QHeaderView::sectionMoved, m_footer, qOverload<>(&QWidget::update));
     connect(m_view, &GridTableView::typed, this, &DataGrid::onTyped);
     connect(m_view, &GridTableView::searchKey, this, &DataGrid::onSearchKey);
+    connect(m_view, &GridTableView::enterPressed, this, &DataGrid::onEnter);
     connect(m_view, &GridTableView::groupToggleRequested, this, [this](int row) {
         const int g = m_proxy->groupOf(row);
         setGroupExpanded(g, !isGroupExpanded(g));
@@ -415,6 +419,11 @@ void DataGrid::setCustomDraw(const QString& key, CustomDrawFunction draw)
 void DataGrid::setPopupMenu(QMenu* menu)
 {
     m_popupMenu = menu;
+}
+
+QMenu* DataGrid::popupMenu() const
+{
+    return m_popupMenu;
 }
 
 // --- summaries ----------------------------------------------------------------------------
@@ -800,10 +809,22 @@ void DataGrid::onTyped(const QString& text)
 
 void DataGrid::onSearchKey(int key)
 {
-    if (key == Qt::Key_Backspace)
+    if (key == Qt::Key_Backspace) {
         m_searchText.chop(1);
-    else
-        m_searchText.clear();
+        return;
+    }
+    m_searchText.clear();
+    if (key == Qt::Key_Escape)
+        emit escapePressed();
+}
+
+void DataGrid::onEnter()
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid() || !m_attached ||
+        m_proxy->rowKind(current.row()) != GridProxy::RowKind::Data)
+        return;
+    emit rowEntered(m_proxy->sourceRow(current.row()), m_model->column(current.column()).key());
 }
 
 void DataGrid::onDoubleClicked(const QModelIndex& index)
@@ -852,6 +873,7 @@ void DataGrid::applyWeightedWidths(const QHash<QString, int>& fixed)
     if (widths) {
         for (int i = 0; i < shared.size(); ++i)
             m_header->resizeSection(shared[i], (*widths)[i]);
+        applyUserWidths();
     } else {
         bestFit();
     }
@@ -871,7 +893,49 @@ void DataGrid::bestFit()
     beginUpdate();
     for (int c : visibleColumns())
         m_view->resizeColumnToContents(c);
+    applyUserWidths();
     endUpdate();
+}
+
+void DataGrid::setUserWidths(const QHash<QString, int>& widths)
+{
+    m_userWidths = widths;
+    applyUserWidths();
+}
+
+void DataGrid::applyUserWidths()
+{
+    for (auto it = m_userWidths.cbegin(); it != m_userWidths.cend(); ++it) {
+        const int c = keyColumn(it.key());
+        if (c >= 0 && it.value() > 0)
+            m_header->resizeSection(c, it.value());
+    }
+}
+
+void DataGrid::moveColumn(const QString& key, int position)
+{
+    const int c = keyColumn(key);
+    if (c >= 0 && position >= 0 && position < m_header->count())
+        m_header->moveSection(m_header->visualIndex(c), position);
+}
+
+int DataGrid::columnPosition(const QString& key) const
+{
+    const int c = keyColumn(key);
+    return c < 0 ? -1 : m_header->visualIndex(c);
+}
+
+QHash<QString, QStringList> DataGrid::columnFilters() const
+{
+    QHash<QString, QStringList> filters;
+    for (int c : m_proxy->filteredColumns()) {
+        if (const std::optional<QSet<QString>> values = m_proxy->columnFilter(c)) {
+            QStringList list = values->values();
+            std::sort(list.begin(), list.end());
+            filters.insert(m_model->column(c).key(), list);
+        }
+    }
+    return filters;
 }
 
 void DataGrid::fitToWidth()

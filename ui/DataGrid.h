@@ -157,6 +157,20 @@ public:
     /// Weighted widths when `referenceWidth` exceeds 1152 pixels, best fit otherwise.
     void applyWidthRule(int referenceWidth);
     void bestFit();
+    /// The widths the user gave columns by dragging their edges, by key. The width rules
+    /// leave these columns as the user made them.
+    QHash<QString, int> userWidths() const { return m_userWidths; }
+    void setUserWidths(const QHash<QString, int>& widths);
+    /// Asks the grid's owner to lay the columns out again by its width rule.
+    void requestLayout() { emit resized(); }
+
+    // The user's layout.
+    /// Moves column `key` to visual position `position` (0 is leftmost).
+    void moveColumn(const QString& key, int position);
+    int columnPosition(const QString& key) const;
+    /// The keys of the columns the user filters on, and the values each lets through.
+    QHash<QString, QStringList> columnFilters() const;
+    QMenu* popupMenu() const;
 
     // Menus.
     /// The quick column customization menu: every offered column with a check box.
@@ -177,6 +191,10 @@ signals:
     /// The focused data row changed (-1: none).
     void focusedRowChanged(int row);
     void resized();
+    /// Enter was pressed on a data row; `row` is its data-set row.
+    void rowEntered(int row, const QString& column);
+    /// Escape was pressed while the grid had the focus.
+    void escapePressed();
     void columnVisibilityChanged(const QString& key, bool visible);
 
 protected:
@@ -196,6 +214,7 @@ private:
     void applyHeaderFilter(int column, const std::optional<QSet<QString>>& values);
     void onTyped(const QString& text);
     void onSearchKey(int key);
+    void onEnter();
     void onCurrentChanged();
     void onDoubleClicked(const QModelIndex& index);
     void onContextMenu(QPoint position);
@@ -205,6 +224,7 @@ private:
     void refreshFooter();
     void refreshFilterBar();
     void fitToWidth();
+    void applyUserWidths();
     void syncScrollBar();
     int keyColumn(const QString& key) const;
     template <typename Change> bool changeColumn(const QString& key, Change change);
@@ -241,6 +261,7 @@ private:
     QString m_focusGroup;
     int m_focusColumn = 0;
     QTimer m_footerTimer;
+    QHash<QString, int> m_userWidths;
 };
 
 } // namespace ui

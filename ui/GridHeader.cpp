@@ -24,8 +24,13 @@ GridHeader::GridHeader(const GridProxy* proxy, const GridPaintOptions* options, 
     setSectionsClickable(true);
     setHighlightSections(false);
     setDefaultAlignment(Qt::AlignCenter);
-    setSectionsMovable(false);
+    // Columns are dragged into the order the user likes; the layout remembers it.
+    setSectionsMovable(true);
     setMouseTracking(true);
+    connect(this, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        if (m_byUser)
+            emit sectionResizedByUser(logical, size);
+    });
 }
 
 void GridHeader::setFilterButtonsVisible(bool visible)
@@ -158,6 +163,7 @@ void GridHeader::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
+    m_byUser = true;
     QHeaderView::mousePressEvent(event);
 }
 
@@ -186,6 +192,7 @@ void GridHeader::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QHeaderView::mouseReleaseEvent(event);
+    m_byUser = false;
 }
 
 } // namespace ui

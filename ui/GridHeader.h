@@ -28,6 +28,8 @@ public:
 signals:
     /// The filter button of a column was pressed; `below` is where its list should open.
     void filterButtonClicked(int logicalIndex, QPoint below);
+    /// The user dragged a section's edge to `size`.
+    void sectionResizedByUser(int logicalIndex, int size);
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
@@ -46,6 +48,7 @@ private:
     const GridProxy* m_proxy;
     const GridPaintOptions* m_options;
     bool m_filterButtons = true;
+    bool m_byUser = false; // between the user's press and release
     bool m_swallowRelease = false;
     int m_hovered = -1; // filter buttons show on the hovered column and on filtered ones
     int m_height = 0;

@@ -44,6 +44,8 @@ void GridTableView::keyPressEvent(QKeyEvent* event)
     }
     if (key == Qt::Key_Backspace || key == Qt::Key_Escape)
         emit searchKey(key);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        emit enterPressed();
     QTableView::keyPressEvent(event);
 }
 

@@ -22,6 +22,8 @@ signals:
     void typed(const QString& text);
     /// Backspace or Escape was pressed.
     void searchKey(int key);
+    /// Enter or Return was pressed; the key still goes on to the window as before.
+    void enterPressed();
     /// A group row's mark was clicked.
     void groupToggleRequested(int row);
     /// Right/+ (expand) or Left/- (collapse) on a group row.

@@ -22,6 +22,17 @@ public:
             return {};
         return dialog.selectedFiles().front();
     }
+
+    QString chooseOpenFile(QWidget* parent, const QString& filter) override
+    {
+        QFileDialog dialog(parent, QStringLiteral("Aç"));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters(nameFilters(filter).split(QStringLiteral(";;")));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().front();
+    }
 };
 
 SaveFileChooser* installed = nullptr;

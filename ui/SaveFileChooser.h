@@ -6,8 +6,8 @@ class QWidget;
 
 namespace ui {
 
-/// The seam of the file save dialogs: the program asks through here, tests install a
-/// chooser that answers with a path of their own.
+/// The seam of the file dialogs: the program asks through here, tests install a chooser
+/// that answers with a path of their own.
 class SaveFileChooser
 {
 public:
@@ -18,6 +18,8 @@ public:
     /// `defaultSuffix` is added to a name typed without one.
     virtual QString chooseSaveFile(QWidget* parent, const QString& filter,
                                    const QString& defaultSuffix) = 0;
+    /// Asks the user for an existing file to read; empty when cancelled. `filter` as above.
+    virtual QString chooseOpenFile(QWidget* parent, const QString& filter) = 0;
 
     /// Installs `chooser` (not owned; nullptr restores the standard file dialog).
     static void install(SaveFileChooser* chooser);

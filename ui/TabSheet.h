@@ -24,6 +24,12 @@ public:
 
     /// Asks the tab control to make this page the active one.
     void activate() { emit activationRequested(); }
+    /// The active page is left and shown again, so its tab fetches anew (F5).
+    void showAgain()
+    {
+        emit Hide();
+        emit Show();
+    }
 
     /// Puts `content` on the page, filling it; the page owns it.
     void setContent(QWidget* content);

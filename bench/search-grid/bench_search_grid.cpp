@@ -3,7 +3,8 @@
 // stall of the GUI thread meanwhile (how responsive the window stays), and the client's
 // peak memory.
 //
-// usage: bench_search_grid --port P [--host H] [--workstation DEMO-BAYI] [--repeat N] TEXT
+// usage: bench_search_grid --port P [--host H] [--workstation DEMO-BAYI] [--user BAYI]
+//                          [--password 3333] [--repeat N] TEXT
 // Run under a display (Xvfb) or with QT_QPA_PLATFORM=offscreen.
 #include "ClientDataSet.h"
 #include "DataGrid.h"
@@ -31,6 +32,8 @@ struct Options
     QString host = QStringLiteral("127.0.0.1");
     QString port;
     QString workstation = QStringLiteral("DEMO-BAYI");
+    QString user = QStringLiteral("BAYI");
+    QString password = QStringLiteral("3333");
     int repeat = 5;
     QString text;
 };
@@ -47,6 +50,10 @@ Options parse(QStringList args)
             o.port = value;
         else if (option == QStringLiteral("--workstation"))
             o.workstation = value;
+        else if (option == QStringLiteral("--user"))
+            o.user = value;
+        else if (option == QStringLiteral("--password"))
+            o.password = value;
         else if (option == QStringLiteral("--repeat"))
             o.repeat = value.toInt();
     }
@@ -98,12 +105,12 @@ int main(int argc, char** argv)
     const Options o = parse(app.arguments().mid(1));
     if (o.port.isEmpty() || o.text.isEmpty()) {
         std::fprintf(stderr, "usage: bench_search_grid --port P [--host H] [--workstation W] "
-                             "[--repeat N] TEXT\n");
+                             "[--user U] [--password S] [--repeat N] TEXT\n");
         return 3;
     }
     VisualStyle::apply(QStringLiteral("Zircon"));
     TForm1 w;
-    if (!mainwindowbench::login(w, o.host, o.port, o.workstation)) {
+    if (!mainwindowbench::login(w, o.host, o.port, {o.workstation, o.user, o.password})) {
         std::fprintf(stderr, "workstation %s unknown to the server\n", qPrintable(o.workstation));
         return 2;
     }

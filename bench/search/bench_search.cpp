@@ -41,6 +41,9 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     RemoteConnection connection;
+    // The demo dealer of account 1200.
+    connection.Auth = {QStringLiteral("DEMO-BAYI"), QStringLiteral("BAYI"),
+                       QStringLiteral("3333")};
     int repeat = 5;
     while (args.size() > 1 && args.first().startsWith(QStringLiteral("--"))) {
         const QString option = args.takeFirst();

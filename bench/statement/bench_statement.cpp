@@ -140,7 +140,7 @@ int main(int argc, char** argv)
     VisualStyle::apply(QStringLiteral("Zircon"));
     TForm1 w;
     if (!mainwindowbench::login(w, options.value("host"), options.value("port"),
-                                QStringLiteral("DEMO-BAYI"))) {
+                                mainwindowbench::demoDealer())) {
         std::fprintf(stderr, "workstation DEMO-BAYI unknown to the server\n");
         return 2;
     }

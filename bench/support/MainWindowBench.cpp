@@ -8,14 +8,15 @@
 
 namespace mainwindowbench {
 
-bool login(TForm1& w, const QString& host, const QString& port, const QString& workstation)
+bool login(TForm1& w, const QString& host, const QString& port, const remote::Credentials& user)
 {
     w.bagc.HostName = host;
     w.bagc.Port = port;
+    w.bagc.Auth = user;
     w.bagc.Open();
     {
         TServerMethods1Client proxy(w.bagc);
-        w.sbilgi.Kopyala(*proxy.BuyukGetir(workstation));
+        w.sbilgi.Kopyala(*proxy.BuyukGetir(user.workstation));
     }
     w.bagc.Close();
     w.sbilgi.SetDisip(QStringLiteral("127.0.0.1"));

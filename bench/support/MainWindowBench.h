@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Credentials.h"
+
 #include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
@@ -10,9 +12,16 @@ class TForm1;
 /// user, the GUI thread's longest stall, and the process's peak memory.
 namespace mainwindowbench {
 
-/// The window as the login leaves it for `workstation`'s user, shown 1350 pixels wide;
-/// false when the server does not know the workstation.
-bool login(TForm1& w, const QString& host, const QString& port, const QString& workstation);
+/// The window as the login leaves it for the user of `user.workstation`, who proves himself
+/// with `user` on every connection, shown 1350 pixels wide; false when the server does not
+/// know the workstation.
+bool login(TForm1& w, const QString& host, const QString& port, const remote::Credentials& user);
+
+/// The demo dealer the benchmarks work as: workstation DEMO-BAYI, user BAYI.
+inline remote::Credentials demoDealer()
+{
+    return {QStringLiteral("DEMO-BAYI"), QStringLiteral("BAYI"), QStringLiteral("3333")};
+}
 
 /// The process's peak resident size in kilobytes.
 long peakKilobytes();

@@ -4,16 +4,20 @@
 #include "DemoSeeder.h"
 #include "HttpServer.h"
 #include "ListenSockets.h"
+#include "Passwords.h"
 #include "ServerError.h"
 #include "WebSite.h"
 #include "WorkerThread.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QHostAddress>
+#include <QFile>
 #include <QSocketNotifier>
+#include <QSslKey>
+#include <QSslSocket>
 #include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -51,10 +55,22 @@ void fail(const QString& text)
     std::fprintf(stderr, "otokorvel-server: %s\n", qPrintable(text));
 }
 
+/// Every connection holds a descriptor: allow as many as the system lets this process have.
+void raiseDescriptorLimit()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 } // namespace
 
 ServerApp::ServerApp(ServerOptions options, std::unique_ptr<faults::FaultPlan> faults)
-    : m_options(std::move(options)), m_faults(std::move(faults))
+    : m_options(std::move(options)), m_faults(std::move(faults)),
+      m_remoteLimits(m_options.maxConnections, m_options.maxConnectionsPerAddress),
+      m_webLimits(m_options.maxConnections, m_options.maxConnectionsPerAddress)
 {
     if (m_faults)
         m_faults->decorate(m_methods);
@@ -83,6 +99,9 @@ bool ServerApp::prepareDatabase()
                               .arg(m_options.seedStock)
                               .arg(timer.elapsed()));
         }
+        if (const int hashed = store::Passwords::hashClearTexts(*m_db))
+            CallLog::note(
+                QStringLiteral("passwords of %1 users kept in clear are now hashed").arg(hashed));
         return true;
     } catch (const ServerError& e) {
         fail(e.text());
@@ -127,16 +146,61 @@ int ServerApp::bindWorkstation(const QString& id, const QString& userName)
     }
 }
 
+bool ServerApp::loadTls(std::optional<QSslConfiguration>& tls) const
+{
+    if (m_options.tlsCertificate.isEmpty())
+        return true;
+    if (!QSslSocket::supportsSsl()) {
+        fail(QStringLiteral("TLS is not available (no TLS back end for Qt)"));
+        return false;
+    }
+    const QList<QSslCertificate> chain = QSslCertificate::fromPath(m_options.tlsCertificate);
+    QFile keyFile(m_options.tlsKey);
+    const QByteArray keyText =
+        keyFile.open(QIODevice::ReadOnly) ? keyFile.readAll() : QByteArray();
+    QSslKey key(keyText, QSsl::Rsa);
+    if (key.isNull())
+        key = QSslKey(keyText, QSsl::Ec);
+    if (chain.isEmpty() || key.isNull()) {
+        fail(QStringLiteral("cannot read the TLS certificate %1 or its key %2")
+                 .arg(m_options.tlsCertificate, m_options.tlsKey));
+        return false;
+    }
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificateChain(chain);
+    config.setPrivateKey(key);
+    config.setPeerVerifyMode(QSslSocket::VerifyNone); // clients prove themselves in the handshake
+    config.setProtocol(QSsl::TlsV1_2OrLater);
+    tls = config;
+    return true;
+}
+
 int ServerApp::serve()
 {
-    net::ListenSockets sockets;
+    std::optional<QSslConfiguration> tls;
+    if (!loadTls(tls))
+        return 1;
+    raiseDescriptorLimit();
+    ListenSockets sockets;
+    ListenSockets webSocket;
     QString error;
     if (!sockets.open(m_options.listenAddress, m_options.port, m_options.workerThreads, error)) {
         fail(QStringLiteral("port %1: %2").arg(m_options.port).arg(error));
         return 1;
     }
-    const net::WorkerThread::Setup setup{databaseSettings(), m_methods, m_faults.get(),
-                                         m_options.clientVersion, m_options.idleTimeoutMs};
+    if (!webSocket.open(m_options.listenAddress, m_options.httpPort, 1, error)) {
+        fail(QStringLiteral("http port %1: %2").arg(m_options.httpPort).arg(error));
+        return 1;
+    }
+    const net::WorkerThread::Setup setup{databaseSettings(),
+                                         m_methods,
+                                         m_authenticator,
+                                         m_remoteLimits,
+                                         m_faults.get(),
+                                         tls,
+                                         m_options.clientVersion,
+                                         m_options.idleTimeoutMs,
+                                         m_options.requestTimeoutMs};
     for (int i = 0; i < m_options.workerThreads; ++i) {
         auto worker = std::make_unique<net::WorkerThread>(setup, i, sockets.take(i));
         if (!worker->startServing()) {
@@ -145,25 +209,22 @@ int ServerApp::serve()
         }
         m_workers.push_back(std::move(worker));
     }
-    const QHostAddress address = m_options.listenAddress.isEmpty()
-                                     ? QHostAddress(QHostAddress::Any)
-                                     : QHostAddress(m_options.listenAddress);
     m_site = std::make_unique<web::WebSite>(*m_db, m_options.installerPath);
-    m_http = std::make_unique<web::HttpServer>(*m_site);
-    if (!m_http->listen(address, quint16(m_options.httpPort))) {
-        fail(
-            QStringLiteral("http port %1: %2").arg(m_options.httpPort).arg(m_http->errorString()));
-        return 1;
-    }
+    m_http = std::make_unique<web::HttpServer>(webSocket.take(0), *m_site, m_webLimits);
     quitOnSignals();
-    std::printf("port=%d http-port=%d\n", sockets.port(), m_http->serverPort());
+    std::printf("port=%d http-port=%d\n", sockets.port(), webSocket.port());
     std::fflush(stdout);
-    CallLog::note(QStringLiteral("listening: remote methods on %1, web on %2, %3 workers, "
-                                 "idle time-out %4 ms")
+    CallLog::note(QStringLiteral("listening: remote methods on %1%2, web on %3, %4 workers, "
+                                 "idle time-out %5 ms, request time-out %6 ms, at most %7 "
+                                 "connections (%8 from one address)")
                       .arg(sockets.port())
-                      .arg(m_http->serverPort())
+                      .arg(tls ? QStringLiteral(" (TLS)") : QString())
+                      .arg(webSocket.port())
                       .arg(m_workers.size())
-                      .arg(m_options.idleTimeoutMs));
+                      .arg(m_options.idleTimeoutMs)
+                      .arg(m_options.requestTimeoutMs)
+                      .arg(m_options.maxConnections)
+                      .arg(m_options.maxConnectionsPerAddress));
     const int code = QCoreApplication::exec();
     stop();
     CallLog::note(QStringLiteral("stopped"));
@@ -172,14 +233,12 @@ int ServerApp::serve()
 
 void ServerApp::stop()
 {
-    if (m_http)
-        m_http->close();
+    m_http.reset();
     for (auto& w : m_workers) {
         w->quit();
         w->wait();
     }
     m_workers.clear();
-    m_http.reset();
     m_site.reset();
 }
 

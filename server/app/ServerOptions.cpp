@@ -23,6 +23,9 @@ const IntOption intOptions[] = {
     {"client-version", &ServerOptions::clientVersion, 0, 1000000},
     {"threads", &ServerOptions::workerThreads, 1, 64},
     {"idle-timeout", &ServerOptions::idleTimeoutMs, 100, 3600000},
+    {"request-timeout", &ServerOptions::requestTimeoutMs, 100, 3600000},
+    {"max-connections", &ServerOptions::maxConnections, 1, 1000000},
+    {"max-connections-per-address", &ServerOptions::maxConnectionsPerAddress, 1, 1000000},
 };
 
 void addOptions(QCommandLineParser& p)
@@ -41,6 +44,16 @@ void addOptions(QCommandLineParser& p)
     p.addOption({QStringLiteral("threads"), QStringLiteral("Worker threads."), "n"});
     p.addOption({QStringLiteral("idle-timeout"),
                  QStringLiteral("Milliseconds an idle connection stays open."), "ms"});
+    p.addOption({QStringLiteral("request-timeout"),
+                 QStringLiteral("Milliseconds a request may take to arrive whole."), "ms"});
+    p.addOption({QStringLiteral("max-connections"),
+                 QStringLiteral("Open connections per port, in total."), "n"});
+    p.addOption({QStringLiteral("max-connections-per-address"),
+                 QStringLiteral("Open connections per port from one address."), "n"});
+    p.addOption({QStringLiteral("tls-cert"),
+                 QStringLiteral("PEM certificate: the remote-method port speaks TLS."), "path"});
+    p.addOption(
+        {QStringLiteral("tls-key"), QStringLiteral("PEM private key of --tls-cert."), "path"});
     p.addOption(
         {QStringLiteral("installer"), QStringLiteral("File served as the installer."), "path"});
     p.addOption(
@@ -61,6 +74,9 @@ QString ServerOptions::usage()
     return QStringLiteral(
         "usage: otokorvel-server --db PATH [--port P] [--http-port Q] [--seed-stock N]\n"
         "                        [--client-version N] [--threads N] [--idle-timeout MS]\n"
+        "                        [--request-timeout MS] [--max-connections N]\n"
+        "                        [--max-connections-per-address N]\n"
+        "                        [--tls-cert PEM --tls-key PEM]\n"
         "                        [--installer PATH] [--web-base URL] [--fault SPEC]...\n"
         "       otokorvel-server --db PATH bind-workstation ID USERNAME\n");
 }
@@ -78,6 +94,8 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
     o.postgres = p.value(QStringLiteral("pg"));
     o.listenAddress = p.value(QStringLiteral("listen"));
     o.installerPath = p.value(QStringLiteral("installer"));
+    o.tlsCertificate = p.value(QStringLiteral("tls-cert"));
+    o.tlsKey = p.value(QStringLiteral("tls-key"));
     o.webBase = p.value(QStringLiteral("web-base"));
     o.faults = p.values(QStringLiteral("fault"));
     o.command = p.positionalArguments();
@@ -95,6 +113,10 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList& arguments, 
             return std::nullopt;
         }
         o.*opt.field = v;
+    }
+    if (o.tlsCertificate.isEmpty() != o.tlsKey.isEmpty()) {
+        error = QStringLiteral("--tls-cert and --tls-key go together");
+        return std::nullopt;
     }
     if (o.databasePath.isEmpty() && o.postgres.isEmpty()) {
         error = QStringLiteral("--db PATH (or --pg CONNINFO) is required");

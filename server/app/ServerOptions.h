@@ -18,6 +18,11 @@ struct ServerOptions
     int clientVersion = 9;
     int workerThreads = defaultWorkerThreads();
     int idleTimeoutMs = 30000;
+    int requestTimeoutMs = 10000;
+    int maxConnections = 1000;
+    int maxConnectionsPerAddress = 64;
+    QString tlsCertificate; // PEM certificate (chain) of the remote-method port (--tls-cert)
+    QString tlsKey;         // its PEM private key (--tls-key)
     QString installerPath;
     QString webBase; // base address used in pages; empty: derived from the request
     QStringList faults;

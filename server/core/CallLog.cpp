@@ -1,6 +1,7 @@
 #include "CallLog.h"
 
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <cstdio>
 #include <mutex>
 
@@ -29,6 +30,19 @@ void CallLog::call(const QString& method, double milliseconds, const QString& ou
 void CallLog::note(const QString& text)
 {
     writeLine(text);
+}
+
+int CallLog::incident(const QString& detail)
+{
+    // Random rather than counted, so that numbers stay distinct across restarts.
+    const int number = int(QRandomGenerator::global()->bounded(100000, 1000000));
+    writeLine(QStringLiteral("error %1: %2").arg(number).arg(detail));
+    return number;
+}
+
+QString CallLog::incidentText(int number)
+{
+    return QStringLiteral("Sunucuda bir hata oluştu (hata no %1)").arg(number);
 }
 
 } // namespace server

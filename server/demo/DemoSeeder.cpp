@@ -5,8 +5,10 @@
 #include "DemoImages.h"
 #include "OrderSql.h"
 #include "OrderStatus.h"
+#include "Passwords.h"
 #include "Schema.h"
 #include "StockGenerator.h"
+#include "StockItems.h"
 #include "TextFold.h"
 #include "Total.h"
 
@@ -186,8 +188,9 @@ void DemoSeeder::people()
         m_db.exec(
             QStringLiteral("INSERT INTO KULLANICI (SIRANO, ADI, SIFRE, AKTIF, MUSTERITIPI, "
                            "CARINO, SATICINO, MAIL) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {i + 1, QString::fromLatin1(u.name), QString::fromLatin1(u.password), u.active, u.type,
-             u.carino, u.salesman,
+            {i + 1, QString::fromLatin1(u.name),
+             store::Passwords::hash(QString::fromLatin1(u.password)), u.active, u.type, u.carino,
+             u.salesman,
              QStringLiteral("%1@otokorvel.com.tr").arg(QString::fromLatin1(u.name).toLower())});
         m_db.exec(QStringLiteral("INSERT INTO ISTASYON (BILGISAYARID, KULLANICINO) VALUES (?, ?)"),
                   {QString::fromLatin1(u.workstation), i + 1});
@@ -200,17 +203,15 @@ void DemoSeeder::catalogue()
         m_db.exec(QStringLiteral("INSERT INTO RESIM (RESIMNO, VERI) VALUES (?, ?)"),
                   {k + 1, DemoImages::product(StockGenerator::partName(k),
                                               StockGenerator::partGroup(k), k)});
-    store::BatchInsert stock(m_db, QStringLiteral("STOK"), StockGenerator::columns(), 32);
-    store::BatchInsert words(m_db, QStringLiteral("STOK_KELIME"), QStringLiteral("KELIME, STOKNO"),
-                             256);
+    // The search index is built from ARAMA with the other indexes, after the load.
+    store::BatchInsert stock(m_db, QStringLiteral("STOK"),
+                             StockGenerator::columns() + QStringLiteral(", ARAMA"), 32);
     for (int n = 1; n <= m_stockCount; ++n) {
-        const QVariantList row = StockGenerator::row(n);
+        QVariantList row = StockGenerator::row(n);
+        row << store::StockItems::searchText(StockGenerator::searchTexts(row));
         stock.add(row);
-        for (const QString& w : store::TextFold::words(StockGenerator::searchText(row)))
-            words.add({w, n});
     }
     stock.flush();
-    words.flush();
 }
 
 void DemoSeeder::shipping()

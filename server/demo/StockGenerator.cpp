@@ -1,6 +1,9 @@
 #include "StockGenerator.h"
 
+#include "StockItems.h"
+
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 
 namespace server::demo {
@@ -187,13 +190,14 @@ QVariantList StockGenerator::row(int stokno)
             picture};
 }
 
-QString StockGenerator::searchText(const QVariantList& r)
+QStringList StockGenerator::searchTexts(const QVariantList& r)
 {
     QStringList texts;
-    for (const Column c :
-         {FinishKod, Barkod, Adi, OemNo, Oem1, Oem2, Oem3, Oem4, Marka, Model, UreticiKodu})
-        texts << r[c].toString();
-    return texts.join(u' ');
+    for (const QString& column : server::store::StockItems::searchColumns()) {
+        const auto at = std::find(std::begin(columnNames), std::end(columnNames), column);
+        texts << r[int(at - std::begin(columnNames))].toString();
+    }
+    return texts;
 }
 
 } // namespace server::demo

@@ -58,8 +58,8 @@ public:
     /// The STOK row of item `stokno` in the column order of `columns()`.
     static QVariantList row(int stokno);
     static QString columns();
-    /// The texts the search finds the item by.
-    static QString searchText(const QVariantList& row);
+    /// The texts of the item's searchable columns (StockItems::searchColumns).
+    static QStringList searchTexts(const QVariantList& row);
 };
 
 } // namespace server::demo

@@ -83,10 +83,13 @@ void ReportBuilder::receivables(PdfDocument& pdf, const Request& r)
                                   " %1 AS BAKIYE"
                                   " FROM CARI c LEFT JOIN SATICI sa ON sa.SATICINO = c.SATICINO"
                                   " JOIN CARIHAREKET h ON h.CARINO = c.CARINO AND h.TARIH <= ?"
-                                  " WHERE (? = '.' OR sa.ADI = ?)"
+                                  " WHERE (? = '.' OR sa.ADI = ? OR EXISTS (SELECT 1 FROM"
+                                  " KULLANICI k WHERE k.SATICINO = c.SATICINO AND k.ADI = ?))"
+                                  " AND (? = 0 OR c.SATICINO = ?)"
                                   " GROUP BY c.CARIKOD, c.CARIADI, sa.ADI ORDER BY c.CARIKOD")
                        .arg(store::SqlDialect::sumOfAmounts(QStringLiteral("h.BORC - h.ALACAK"))),
-                   {store::SqlDialect::dateText(r.from), r.salesmanName, r.salesmanName});
+                   {store::SqlDialect::dateText(r.from), r.salesmanName, r.salesmanName,
+                    r.salesmanName, r.salesmanScope, r.salesmanScope});
     QList<QStringList> rows;
     money::Total total;
     while (s.next()) {

@@ -29,26 +29,4 @@ double AccountLookup::balance(store::Database& db, int carino)
     return s.next() ? s.toDouble(u"BAKIYE") : 0.0;
 }
 
-std::optional<UserInfo> AccountLookup::user(store::Database& db, int userNo)
-{
-    store::SqlStatement s =
-        db.query(QStringLiteral("SELECT ADI, MUSTERITIPI, CARINO, SATICINO "
-                                "FROM KULLANICI WHERE SIRANO = ? AND AKTIF = 1"),
-                 {userNo});
-    if (!s.next())
-        return std::nullopt;
-    return UserInfo{userNo, s.toString(u"ADI"), s.toInt(u"MUSTERITIPI"), s.toInt(u"CARINO"),
-                    s.toInt(u"SATICINO")};
-}
-
-int AccountLookup::salesmanScope(store::Database& db, int userNo)
-{
-    const auto u = user(db, userNo);
-    if (!u)
-        return -1;
-    if (u->type == 2)
-        return 0;
-    return u->type == 1 && u->salesmanNo > 0 ? u->salesmanNo : -1;
-}
-
 } // namespace server::methods

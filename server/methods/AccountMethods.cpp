@@ -1,5 +1,6 @@
 #include "AccountMethods.h"
 
+#include "Access.h"
 #include "AccountLookup.h"
 #include "CallArgs.h"
 #include "Database.h"
@@ -102,6 +103,19 @@ const QString movementSelect = QStringLiteral(
     " JOIN CARI c ON c.CARINO = f.CARINO LEFT JOIN SATICI sa ON sa.SATICINO = f.SATICINO"
     " WHERE f.CARINO = ? AND (? = 0 OR l.STOKNO = ?) ORDER BY f.TARIH, l.SIRANO");
 
+/// Checks that the invoice, if there is one, is of an account of the user.
+void invoiceAccount(MethodContext& ctx, int idno)
+{
+    Access::documentAccount(ctx, QStringLiteral("SELECT CARINO FROM FATURA WHERE IDNO = ?"), idno);
+}
+
+/// Checks that the collection, if there is one, is of an account of the user.
+void collectionAccount(MethodContext& ctx, int idno)
+{
+    Access::documentAccount(ctx, QStringLiteral("SELECT CARINO FROM TAHSILAT WHERE IDNO = ?"),
+                            idno);
+}
+
 } // namespace
 
 void AccountMethods::registerInto(MethodMap& map)
@@ -124,16 +138,17 @@ WireCodec::Result AccountMethods::CariEkstreVer(MethodContext& ctx, const CallAr
                    QStringLiteral("SELECT CARINO, TARIH, TURADI, EVRAK, BORC, ALACAK, KUR, "
                                   "NULL AS BAKIYE, '' AS D, IDNO, ACIKLAMA FROM CARIHAREKET "
                                   "WHERE CARINO = ? ORDER BY TARIH, SIRANO"),
-                   {a.integer(0)});
+                   {Access::account(ctx, a.integer(0))});
 }
 
 WireCodec::Result AccountMethods::FaturaGetir(MethodContext& ctx, const CallArgs& a)
 {
-    return records(ctx, a, invoiceLineSelect, {a.integer(1), a.integer(0)});
+    return records(ctx, a, invoiceLineSelect, {a.integer(1), Access::account(ctx, a.integer(0))});
 }
 
 WireCodec::Result AccountMethods::FaturaAltGetir(MethodContext& ctx, const CallArgs& a)
 {
+    invoiceAccount(ctx, a.integer(0));
     return records(
         ctx, a,
         QStringLiteral("SELECT %1 AS TOPLAM, %2 AS TOPLAMINDIRIM, %3 AS MATRAH, %4 AS KDVTUTAR, "
@@ -145,6 +160,7 @@ WireCodec::Result AccountMethods::FaturaAltGetir(MethodContext& ctx, const CallA
 
 WireCodec::Result AccountMethods::Tahsilat(MethodContext& ctx, const CallArgs& a)
 {
+    collectionAccount(ctx, a.integer(0));
     return records(
         ctx, a,
         QStringLiteral("SELECT t.TARIH AS \"Tarih\", t.TURU AS \"Türü\", l.CINS AS \"Cins\","
@@ -158,6 +174,7 @@ WireCodec::Result AccountMethods::Tahsilat(MethodContext& ctx, const CallArgs& a
 
 WireCodec::Result AccountMethods::SanalposSiranoVer(MethodContext& ctx, const CallArgs& a)
 {
+    collectionAccount(ctx, a.integer(0));
     store::SqlStatement s = ctx.db.query(
         QStringLiteral("SELECT SANALPOSNO FROM TAHSILAT WHERE IDNO = ?"), {a.integer(0)});
     return a.result(WireValue::int32(s.next() ? s.toInt(u"SANALPOSNO") : 0));
@@ -166,6 +183,8 @@ WireCodec::Result AccountMethods::SanalposSiranoVer(MethodContext& ctx, const Ca
 // The card-payment receipt as a PDF document; no bytes for an unknown payment.
 WireCodec::Result AccountMethods::SAnalPosPdfVer(MethodContext& ctx, const CallArgs& a)
 {
+    Access::documentAccount(ctx, QStringLiteral("SELECT CARINO FROM SANALPOS WHERE SIRANO = ?"),
+                            a.integer(0));
     store::SqlStatement s = ctx.db.query(
         QStringLiteral("SELECT p.SIRANO, p.TARIH, p.TUTAR, p.KARTNO, p.KARTSAHIBI, p.ONAYKODU, "
                        "p.TAKSIT, c.CARIKOD, c.CARIADI FROM SANALPOS p "
@@ -191,13 +210,14 @@ WireCodec::Result AccountMethods::SAnalPosPdfVer(MethodContext& ctx, const CallA
 
 WireCodec::Result AccountMethods::StokHareketVer(MethodContext& ctx, const CallArgs& a)
 {
-    return records(ctx, a, movementSelect, {a.integer(0), a.integer(1), a.integer(1)}, true);
+    return records(ctx, a, movementSelect,
+                   {Access::account(ctx, a.integer(0)), a.integer(1), a.integer(1)}, true);
 }
 
 // The balance as the payment page shows it; empty for an unknown account.
 WireCodec::Result AccountMethods::CariDurumVer(MethodContext& ctx, const CallArgs& a)
 {
-    const int carino = a.integer(0);
+    const int carino = Access::account(ctx, a.integer(0));
     if (!AccountLookup::exists(ctx.db, carino))
         return a.result(WireValue::string(QString()));
     return a.result(WireValue::string(money::Money::text(AccountLookup::balance(ctx.db, carino))));
@@ -205,7 +225,7 @@ WireCodec::Result AccountMethods::CariDurumVer(MethodContext& ctx, const CallArg
 
 WireCodec::Result AccountMethods::CariVadeGunGecmismiBul(MethodContext& ctx, const CallArgs& a)
 {
-    const auto [amount, days] = overdue(ctx.db, a.integer(0));
+    const auto [amount, days] = overdue(ctx.db, Access::account(ctx, a.integer(0)));
     if (amount <= 0)
         return a.result(WireValue::string(QString()));
     return a.result(WireValue::string(

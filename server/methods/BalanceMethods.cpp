@@ -1,6 +1,6 @@
 #include "BalanceMethods.h"
 
-#include "AccountLookup.h"
+#include "Access.h"
 #include "CallArgs.h"
 #include "Database.h"
 #include "OrderSql.h"
@@ -17,7 +17,7 @@ namespace server::methods {
 namespace {
 
 /// The balance line named by the call (its line number and movement number), on an order
-/// of the session's account, with its ordered and delivered quantities.
+/// of the session's account (one of the user's), with its ordered and delivered quantities.
 struct BalanceLine
 {
     int sirano = 0;
@@ -25,41 +25,41 @@ struct BalanceLine
     double delivered = 0;
 };
 
-std::optional<BalanceLine> findLine(store::Database& db, const CallArgs& a)
+std::optional<BalanceLine> findLine(MethodContext& ctx, const CallArgs& a)
 {
-    const TSonucBilgisi session = a.session(0);
-    store::SqlStatement s = db.query(
+    const int carino = Access::account(ctx, a.session(0).CARINO());
+    store::SqlStatement s = ctx.db.query(
         QStringLiteral("SELECT l.SIRANO, l.MIKTAR, l.TESLIMEDILEN FROM SIPARIS_SATIR l "
                        "JOIN SIPARIS o ON o.IDNO = l.IDNO WHERE l.SIRANO = ? AND l.STOKHAR_NO = ? "
                        "AND o.CARINO = ? AND (? = 0 OR l.STOKNO = ?)"),
-        {a.integer(2), a.integer(3), session.CARINO(), a.integer(1), a.integer(1)});
+        {a.integer(2), a.integer(3), carino, a.integer(1), a.integer(1)});
     if (!s.next())
         return std::nullopt;
     return BalanceLine{s.toInt(u"SIRANO"), s.toDouble(u"MIKTAR"), s.toDouble(u"TESLIMEDILEN")};
 }
 
-void logChange(store::Database& db, const CallArgs& a, int line, const char* what, double before,
-               double after)
+void logChange(MethodContext& ctx, int line, const char* what, double before, double after)
 {
-    db.exec(QStringLiteral("INSERT INTO BAKIYE_ISLEM (SATIRNO, KULLANICINO, ISLEM, ESKI, YENI, "
-                           "TARIH) VALUES (?, ?, ?, ?, ?, ?)"),
-            {line, a.session(0).Sirano(), QString::fromLatin1(what), before, after,
-             store::SqlDialect::dateTimeText(QDateTime::currentDateTime())});
+    ctx.db.exec(
+        QStringLiteral("INSERT INTO BAKIYE_ISLEM (SATIRNO, KULLANICINO, ISLEM, ESKI, YENI, "
+                       "TARIH) VALUES (?, ?, ?, ?, ?, ?)"),
+        {line, Access::user(ctx).userNo, QString::fromLatin1(what), before, after,
+         store::SqlDialect::dateTimeText(QDateTime::currentDateTime())});
 }
 
 /// Sets the open balance of the line to `balance` (the ordered quantity becomes the
 /// delivered quantity plus the balance) and reprices it; 1 when done.
-int setBalance(store::Database& db, const CallArgs& a, double balance, const char* what)
+int setBalance(MethodContext& ctx, const CallArgs& a, double balance, const char* what)
 {
     int done = 0;
-    db.writeTransaction([&] {
-        const auto line = findLine(db, a);
+    ctx.db.writeTransaction([&] {
+        const auto line = findLine(ctx, a);
         if (!line)
             return;
-        db.exec(QStringLiteral("UPDATE SIPARIS_SATIR SET MIKTAR = ? WHERE SIRANO = ?"),
-                {line->delivered + balance, line->sirano});
-        store::OrderSql::reprice(db, line->sirano);
-        logChange(db, a, line->sirano, what, line->ordered - line->delivered, balance);
+        ctx.db.exec(QStringLiteral("UPDATE SIPARIS_SATIR SET MIKTAR = ? WHERE SIRANO = ?"),
+                    {line->delivered + balance, line->sirano});
+        store::OrderSql::reprice(ctx.db, line->sirano);
+        logChange(ctx, line->sirano, what, line->ordered - line->delivered, balance);
         done = 1;
     });
     return done;
@@ -82,13 +82,13 @@ WireCodec::Result BalanceMethods::BakiyelerVer2(MethodContext& ctx, const CallAr
                         store::OrderSql::lineSelect() +
                             QStringLiteral("WHERE o.CARINO = ? AND l.MIKTAR > "
                                            "l.TESLIMEDILEN ORDER BY o.TARIH, l.SIRANO"),
-                        {a.integer(0)})));
+                        {Access::account(ctx, a.integer(0))})));
 }
 
 // Deletes the balance: nothing more of the line will be delivered.
 WireCodec::Result BalanceMethods::BakiyeDuzenle(MethodContext& ctx, const CallArgs& a)
 {
-    return a.result(WireValue::int32(setBalance(ctx.db, a, 0, "SIL")));
+    return a.result(WireValue::int32(setBalance(ctx, a, 0, "SIL")));
 }
 
 // The new balance arrives as both Adet and Bakiye.
@@ -97,28 +97,27 @@ WireCodec::Result BalanceMethods::BakiyeDegistir(MethodContext& ctx, const CallA
     const double balance = a.real(5);
     if (!std::isfinite(balance) || balance < 1 || balance > 100000)
         return a.result(WireValue::int32(0));
-    return a.result(WireValue::int32(setBalance(ctx.db, a, balance, "MIKTAR")));
+    return a.result(WireValue::int32(setBalance(ctx, a, balance, "MIKTAR")));
 }
 
 // Only the sales manager (user type 2, as the server knows the user) changes prices.
 WireCodec::Result BalanceMethods::BakiyeFiyatDegistir(MethodContext& ctx, const CallArgs& a)
 {
-    const auto user = AccountLookup::user(ctx.db, a.session(0).Sirano());
+    Access::requireManager(ctx);
     const double price = a.real(7);
     const double rate = a.real(8);
-    if (!user || user->type != 2 || !std::isfinite(price) || price < 0 || !std::isfinite(rate) ||
-        rate < 0 || rate > 100)
+    if (!std::isfinite(price) || price < 0 || !std::isfinite(rate) || rate < 0 || rate > 100)
         return a.result(WireValue::int32(0));
     int done = 0;
     ctx.db.writeTransaction([&] {
-        const auto line = findLine(ctx.db, a);
+        const auto line = findLine(ctx, a);
         if (!line)
             return;
         ctx.db.exec(QStringLiteral("UPDATE SIPARIS_SATIR SET BIRIMFIYAT = ?, IND1 = ? "
                                    "WHERE SIRANO = ?"),
                     {price, rate, line->sirano});
         store::OrderSql::reprice(ctx.db, line->sirano);
-        logChange(ctx.db, a, line->sirano, "FIYAT", 0, price);
+        logChange(ctx, line->sirano, "FIYAT", 0, price);
         done = 1;
     });
     return a.result(WireValue::int32(done));

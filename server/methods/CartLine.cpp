@@ -1,5 +1,7 @@
 #include "CartLine.h"
 
+#include "Access.h"
+#include "AccountLookup.h"
 #include "CallArgs.h"
 #include "Database.h"
 
@@ -16,21 +18,15 @@ bool acceptableRate(double r)
 
 } // namespace
 
-std::optional<CartLine> CartLine::fromCall(store::Database& db, const CallArgs& a, UserInfo& user)
+std::optional<CartLine> CartLine::fromCall(MethodContext& ctx, const CallArgs& a)
 {
-    const auto u = AccountLookup::user(db, a.session(0).Sirano());
-    if (!u)
-        return std::nullopt;
-    user = *u;
     CartLine line;
-    line.carino = a.integer(1);
+    line.carino = Access::account(ctx, a.integer(1));
     line.stokno = a.integer(2);
     line.quantity = a.real(5);
     line.price = a.real(7);
     line.rates = {a.real(8), a.real(11), a.real(12), a.real(13)};
-    if (!user.isSalesman() && user.carino != line.carino)
-        return std::nullopt;
-    if (!std::isfinite(line.quantity) || line.quantity < 1 || line.quantity > 100000)
+    if (!std::isfinite(line.quantity) || line.quantity < 1 || line.quantity > MaxQuantity)
         return std::nullopt;
     if (!std::isfinite(line.price) || line.price < 0)
         return std::nullopt;
@@ -38,7 +34,7 @@ std::optional<CartLine> CartLine::fromCall(store::Database& db, const CallArgs& 
         if (!acceptableRate(r))
             return std::nullopt;
     }
-    if (!AccountLookup::exists(db, line.carino))
+    if (!AccountLookup::exists(ctx.db, line.carino))
         return std::nullopt;
     return line;
 }

@@ -1,5 +1,6 @@
 #include "CartMethods.h"
 
+#include "Access.h"
 #include "CallArgs.h"
 #include "CartLine.h"
 #include "Database.h"
@@ -91,18 +92,18 @@ void CartMethods::registerInto(MethodMap& map)
 
 WireCodec::Result CartMethods::SepetVer2(MethodContext& ctx, const CallArgs& a)
 {
-    store::SqlStatement s = ctx.db.query(cartSelect, {a.integer(0)});
+    store::SqlStatement s = ctx.db.query(cartSelect, {Access::account(ctx, a.integer(0))});
     DataTable t = QueryTable::read(s);
     appendAmounts(t);
     return a.result(WireValue::dataPacket(std::move(t)));
 }
 
 // 1 when the line was added (or, for an item already in the cart, its quantity raised);
-// 0 when the call was not acceptable.
+// 0 when the call was not acceptable, also when the raised quantity would pass the limit.
 WireCodec::Result CartMethods::SepetEkle2(MethodContext& ctx, const CallArgs& a)
 {
-    UserInfo user;
-    auto line = CartLine::fromCall(ctx.db, a, user);
+    const Principal& user = Access::user(ctx);
+    auto line = CartLine::fromCall(ctx, a);
     if (!line || (!user.isSalesman() && !line->applyServerPrice(ctx.db)))
         return a.result(WireValue::int32(0));
     int added = 0;
@@ -116,18 +117,25 @@ WireCodec::Result CartMethods::SepetEkle2(MethodContext& ctx, const CallArgs& a)
         const QVariant name = stock.value(u"ADI");
         const QVariant vat = stock.value(u"KDV");
         const QVariant campaign = stock.value(u"KAMPANYA");
-        const int merged = ctx.db.exec(
-            QStringLiteral("UPDATE SEPET SET MIKTAR = MIKTAR + ? WHERE CARINO = ? AND STOKNO = ?"),
-            {line->quantity, line->carino, line->stokno});
-        if (merged == 0) {
-            ctx.db.exec(QStringLiteral(
-                            "INSERT INTO SEPET (CARINO, STOKNO, BARKOD, STOKADI, MIKTAR, KDV, "
-                            "BIRIMFIYAT, IND1, IND2, IND3, IND4, VERENID, KAMPANYA, SEC, TARIH) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?)"),
-                        {line->carino, line->stokno, barcode, name, line->quantity, vat,
-                         line->price, line->rates[0], line->rates[1], line->rates[2],
-                         line->rates[3], user.number, campaign, now()});
+        const QVariantList key{line->carino, line->stokno};
+        if (ctx.db.exec(QStringLiteral("UPDATE SEPET SET MIKTAR = MIKTAR + ? WHERE CARINO = ? "
+                                       "AND STOKNO = ? AND MIKTAR + ? <= ?"),
+                        QVariantList{line->quantity} + key +
+                            QVariantList{line->quantity, CartLine::MaxQuantity}) > 0) {
+            added = 1;
+            return;
         }
+        store::SqlStatement existing = ctx.db.query(
+            QStringLiteral("SELECT 1 FROM SEPET WHERE CARINO = ? AND STOKNO = ?"), key);
+        if (existing.next())
+            return; // the line would pass the limit
+        ctx.db.exec(
+            QStringLiteral("INSERT INTO SEPET (CARINO, STOKNO, BARKOD, STOKADI, MIKTAR, KDV, "
+                           "BIRIMFIYAT, IND1, IND2, IND3, IND4, VERENID, KAMPANYA, SEC, TARIH) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?)"),
+            {line->carino, line->stokno, barcode, name, line->quantity, vat, line->price,
+             line->rates[0], line->rates[1], line->rates[2], line->rates[3], user.userNo, campaign,
+             now()});
         added = 1;
     });
     return a.result(WireValue::int32(added));
@@ -136,8 +144,8 @@ WireCodec::Result CartMethods::SepetEkle2(MethodContext& ctx, const CallArgs& a)
 // Finds the line by its number alone (the client sends 0 as stokno); 1 when changed.
 WireCodec::Result CartMethods::SepetGuncelle2(MethodContext& ctx, const CallArgs& a)
 {
-    UserInfo user;
-    auto line = CartLine::fromCall(ctx.db, a, user);
+    const Principal& user = Access::user(ctx);
+    auto line = CartLine::fromCall(ctx, a);
     if (!line)
         return a.result(WireValue::int32(0));
     const int sirano = a.integer(10);
@@ -159,26 +167,27 @@ WireCodec::Result CartMethods::SepetGuncelle2(MethodContext& ctx, const CallArgs
 // Deletes one line of the session's account and keeps the note in the deletion log.
 WireCodec::Result CartMethods::SepetSatirSil(MethodContext& ctx, const CallArgs& a)
 {
-    const TSonucBilgisi session = a.session(0);
+    const int carino = Access::account(ctx, a.session(0).CARINO());
+    const int userNo = Access::user(ctx).userNo;
     int removed = 0;
     ctx.db.writeTransaction([&] {
         removed = ctx.db.exec(QStringLiteral("DELETE FROM SEPET WHERE SIRANO = ? AND CARINO = ?"),
-                              {a.integer(1), session.CARINO()});
+                              {a.integer(1), carino});
         if (removed > 0)
-            logRemoval(ctx.db, session.CARINO(), a.integer(1), session.Sirano(), a.text(2));
+            logRemoval(ctx.db, carino, a.integer(1), userNo, a.text(2));
     });
     return a.result(WireValue::int32(removed));
 }
 
 WireCodec::Result CartMethods::SepetHepsiniSil(MethodContext& ctx, const CallArgs& a)
 {
-    const TSonucBilgisi session = a.session(0);
+    const int carino = Access::account(ctx, a.session(0).CARINO());
+    const int userNo = Access::user(ctx).userNo;
     int removed = 0;
     ctx.db.writeTransaction([&] {
-        removed =
-            ctx.db.exec(QStringLiteral("DELETE FROM SEPET WHERE CARINO = ?"), {session.CARINO()});
+        removed = ctx.db.exec(QStringLiteral("DELETE FROM SEPET WHERE CARINO = ?"), {carino});
         if (removed > 0)
-            logRemoval(ctx.db, session.CARINO(), 0, session.Sirano(),
+            logRemoval(ctx.db, carino, 0, userNo,
                        QStringLiteral("Tüm sepet silindi (%1 satır)").arg(removed));
     });
     return a.result(WireValue::int32(removed));
@@ -186,10 +195,12 @@ WireCodec::Result CartMethods::SepetHepsiniSil(MethodContext& ctx, const CallArg
 
 WireCodec::Result CartMethods::SepetSecimGuncelle(MethodContext& ctx, const CallArgs& a)
 {
+    const int line = a.integer(0);
+    if (!Access::documentAccount(ctx, QStringLiteral("SELECT CARINO FROM SEPET WHERE SIRANO = ?"),
+                                 line))
+        throw ServerError(QStringLiteral("Sepet satırı bulunamadı: %1").arg(line));
     const int mark = a.integer(1) == 1 ? 1 : 0;
-    if (ctx.db.exec(QStringLiteral("UPDATE SEPET SET SEC = ? WHERE SIRANO = ?"),
-                    {mark, a.integer(0)}) == 0)
-        throw ServerError(QStringLiteral("Sepet satırı bulunamadı: %1").arg(a.integer(0)));
+    ctx.db.exec(QStringLiteral("UPDATE SEPET SET SEC = ? WHERE SIRANO = ?"), {mark, line});
     return a.none();
 }
 

@@ -1,19 +1,18 @@
 #include "CatalogueMethods.h"
 
+#include "Access.h"
 #include "AccountLookup.h"
 #include "CallArgs.h"
 #include "Database.h"
+#include "StatementWatch.h"
+#include "StockSearch.h"
 #include "StockTable.h"
-#include "TextFold.h"
 
 using namespace remote;
 
 namespace server::methods {
 
 namespace {
-
-// More words than this narrow the result no further in practice.
-constexpr int MaxSearchWords = 4;
 
 /// Stock of a flag (YENI or KAMPANYA) with the account's prices.
 DataTable flaggedStock(store::Database& db, const QString& flag, int carino, bool showQuantities)
@@ -38,37 +37,34 @@ void CatalogueMethods::registerInto(MethodMap& map)
 // brand, model, OEM numbers); Turkish letters and punctuation do not matter.
 WireCodec::Result CatalogueMethods::StokAraGetir(MethodContext& ctx, const CallArgs& a)
 {
-    const TSonucBilgisi session = a.session(1);
-    const QStringList words = store::TextFold::searchWords(a.text(0)).mid(0, MaxSearchWords);
-    StockTable table(AccountLookup::rates(ctx.db, session.CARINO()),
-                     AccountLookup::seesQuantities(session.MusteriTipi()));
-    if (!words.isEmpty()) {
-        QString sql = QStringLiteral("SELECT %1 FROM STOK s WHERE ").arg(StockTable::selectList());
-        QVariantList binds;
-        for (int i = 0; i < words.size(); ++i) {
-            if (i > 0)
-                sql += QStringLiteral(" AND ");
-            sql += QStringLiteral("s.STOKNO IN (SELECT k.STOKNO FROM STOK_KELIME k "
-                                  "WHERE k.KELIME >= ? AND k.KELIME < ?)");
-            binds << words[i] << store::TextFold::prefixEnd(words[i]);
-        }
-        table.run(ctx.db, sql + QStringLiteral(" ORDER BY s.STOKNO"), binds);
-    }
+    const int carino = Access::account(ctx, a.session(1).CARINO());
+    StockTable table(AccountLookup::rates(ctx.db, carino),
+                     AccountLookup::seesQuantities(Access::user(ctx).type));
+    store::StatementWatch watch(
+        ctx.db, store::StockSearch::stopReason(store::StockSearch::TimeLimit, ctx.clientGone));
+    watch.run([&] {
+        const std::vector<int> found = store::StockSearch::find(ctx.db, a.text(0));
+        if (!found.empty())
+            table.run(ctx.db, store::StockSearch::rowsSql(ctx.db, StockTable::selectList()),
+                      store::StockSearch::numbersBind(ctx.db, found));
+    });
     return a.result(WireValue::dataPacket(table.take()));
 }
 
 WireCodec::Result CatalogueMethods::YenilerVer2(MethodContext& ctx, const CallArgs& a)
 {
-    // The account's own users are dealers; quantities are for salesmen only.
-    return a.result(
-        WireValue::dataPacket(flaggedStock(ctx.db, QStringLiteral("YENI"), a.integer(0), false)));
+    // The list of new products shows no quantities, to salesmen neither.
+    return a.result(WireValue::dataPacket(
+        flaggedStock(ctx.db, QStringLiteral("YENI"), Access::account(ctx, a.integer(0)), false)));
 }
 
+// Quantities go by the user's kind as the server knows it; `satici` is the client's word.
 WireCodec::Result CatalogueMethods::KampanyaliVer2(MethodContext& ctx, const CallArgs& a)
 {
-    const bool salesman = AccountLookup::seesQuantities(a.integer(1));
-    return a.result(WireValue::dataPacket(
-        flaggedStock(ctx.db, QStringLiteral("KAMPANYA"), a.integer(0), salesman)));
+    const int carino = Access::account(ctx, a.integer(0));
+    const bool salesman = AccountLookup::seesQuantities(Access::user(ctx).type);
+    return a.result(
+        WireValue::dataPacket(flaggedStock(ctx.db, QStringLiteral("KAMPANYA"), carino, salesman)));
 }
 
 WireCodec::Result CatalogueMethods::ResimVer5(MethodContext& ctx, const CallArgs& a)

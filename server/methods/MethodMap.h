@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Caller.h"
 #include "WireCodec.h"
 
 #include <QHash>
@@ -14,12 +15,15 @@ namespace server::methods {
 
 class CallArgs;
 
-/// What a method handler works with: the calling worker's database connection and the
-/// server's settings.
+/// What a method handler works with: the calling worker's database connection, the
+/// server's settings, who the connection speaks for, and whether the caller is still there.
 struct MethodContext
 {
     store::Database& db;
     int clientVersion = 9;
+    const Caller& caller;
+    /// True once the caller has closed its connection; safe to ask from any thread.
+    std::function<bool()> clientGone;
 };
 
 /// Answers one remote method: reads the call's parameters and returns the answer in the

@@ -42,6 +42,11 @@ QStringList MethodTable::missing() const
     return out;
 }
 
+bool MethodTable::allowedBeforeLogin(const QString& name)
+{
+    return name == u"BuyukGetir";
+}
+
 void MethodTable::decorate(const Decorator& decorator)
 {
     for (auto it = m_handlers.begin(); it != m_handlers.end(); ++it)

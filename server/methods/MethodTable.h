@@ -19,6 +19,9 @@ public:
     const MethodHandler* find(const QString& name) const;
     /// Catalogue methods without a handler (empty when the server is complete).
     QStringList missing() const;
+    /// Whether `name` may be called before login: only the login's own BuyukGetir. The
+    /// registration and request forms of an unknown workstation are on the web port.
+    static bool allowedBeforeLogin(const QString& name);
     /// Replaces every handler by what `decorator` makes of it.
     void decorate(const Decorator& decorator);
 

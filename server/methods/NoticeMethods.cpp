@@ -1,5 +1,6 @@
 #include "NoticeMethods.h"
 
+#include "Access.h"
 #include "CallArgs.h"
 #include "Database.h"
 #include "JsonRecordWriter.h"
@@ -82,7 +83,7 @@ WireCodec::Result NoticeMethods::BannerResimVer3(MethodContext& ctx, const CallA
 // (integers) and open order balances (a number).
 WireCodec::Result NoticeMethods::BalonGetir(MethodContext& ctx, const CallArgs& a)
 {
-    const int carino = a.session(0).CARINO();
+    const int carino = Access::account(ctx, a.session(0).CARINO());
     return a.result(WireValue::recordSet(QueryTable::run(
         ctx.db,
         QStringLiteral("SELECT (SELECT COUNT(*) FROM SEPET WHERE CARINO = ?) AS SEPET,"

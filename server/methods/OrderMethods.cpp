@@ -1,6 +1,6 @@
 #include "OrderMethods.h"
 
-#include "AccountLookup.h"
+#include "Access.h"
 #include "CallArgs.h"
 #include "Database.h"
 #include "JsonRecordWriter.h"
@@ -131,14 +131,12 @@ WireCodec::Result OrderMethods::KargolarVer(MethodContext& ctx, const CallArgs& 
 // Turns the marked cart lines of the account into one order, in one transaction.
 WireCodec::Result OrderMethods::SiparisKaydet(MethodContext& ctx, const CallArgs& a)
 {
-    const TSonucBilgisi session = a.session(0);
-    const int carino = a.integer(1);
-    const auto user = AccountLookup::user(ctx.db, session.Sirano());
+    const int carino = Access::account(ctx, a.integer(1));
+    const int userNo = Access::user(ctx).userNo;
     bool saved = false;
-    if (user && (user->isSalesman() || user->carino == carino) &&
-        validChoices(ctx.db, a.integer(2), a.integer(3), a.integer(6))) {
+    if (validChoices(ctx.db, a.integer(2), a.integer(3), a.integer(6))) {
         const OrderChoices choices{a.integer(2), a.integer(3), a.integer(6), a.text(4)};
-        ctx.db.writeTransaction([&] { saved = saveOrder(ctx.db, carino, user->number, choices); });
+        ctx.db.writeTransaction([&] { saved = saveOrder(ctx.db, carino, userNo, choices); });
     }
     return a.result(WireValue::boolean(saved));
 }
@@ -148,7 +146,7 @@ WireCodec::Result OrderMethods::OncekiSiparisler(MethodContext& ctx, const CallA
     return tableResult(ctx, a,
                        store::OrderSql::headerSelect() +
                            QStringLiteral("WHERE o.CARINO = ? ORDER BY o.TARIH DESC, o.IDNO DESC"),
-                       {a.integer(0)}, store::OrderSql::headerTextColumns());
+                       {Access::account(ctx, a.integer(0))}, store::OrderSql::headerTextColumns());
 }
 
 WireCodec::Result OrderMethods::SiparisAyrintisi2(MethodContext& ctx, const CallArgs& a)
@@ -156,12 +154,15 @@ WireCodec::Result OrderMethods::SiparisAyrintisi2(MethodContext& ctx, const Call
     return tableResult(ctx, a,
                        store::OrderSql::lineSelect() +
                            QStringLiteral("WHERE l.IDNO = ? AND o.CARINO = ? ORDER BY l.SIRANO"),
-                       {a.integer(1), a.integer(0)});
+                       {a.integer(1), Access::account(ctx, a.integer(0))});
 }
 
-// Found by the order number alone: the client always sends 0 as the account.
+// Found by the order number alone: the client always sends 0 as the account. The order's
+// own account must be the user's.
 WireCodec::Result OrderMethods::SiparisAytintisiDip(MethodContext& ctx, const CallArgs& a)
 {
+    Access::documentAccount(ctx, QStringLiteral("SELECT CARINO FROM SIPARIS WHERE IDNO = ?"),
+                            a.integer(1));
     store::SqlStatement s = ctx.db.query(
         QStringLiteral("SELECT o.ACIKLAMA, o.DURUM, u.ADI AS VEREN, f.ADI AS KARGOFIRMA, "
                        "o.ALANNOTU, t.ADI AS TESLIM, k.ADI AS KARGO, o.SATICINOTU "
@@ -192,7 +193,7 @@ WireCodec::Result OrderMethods::TumSiparislerVer(MethodContext& ctx, const CallA
                        store::OrderSql::lineSelect() +
                            QStringLiteral("WHERE o.CARINO = ? AND (? = 0 OR l.STOKNO = ?) "
                                           "ORDER BY o.TARIH DESC, l.SIRANO"),
-                       {a.integer(0), stokno, stokno});
+                       {Access::account(ctx, a.integer(0)), stokno, stokno});
 }
 
 } // namespace server::methods

@@ -1,6 +1,6 @@
 #include "SalesmanMethods.h"
 
-#include "AccountLookup.h"
+#include "Access.h"
 #include "CallArgs.h"
 #include "Database.h"
 #include "DayNumber.h"
@@ -9,6 +9,7 @@
 #include "OrderStatus.h"
 #include "QueryTable.h"
 #include "ReportBuilder.h"
+#include "ServerError.h"
 #include "TTusSonuclari.h"
 #include "TextFold.h"
 
@@ -17,6 +18,9 @@ using namespace remote;
 namespace server::methods {
 
 namespace {
+
+// Longer texts name no account; the database would refuse them as a pattern anyway.
+constexpr int MaxSearchText = 100;
 
 QString accountSelect()
 {
@@ -51,10 +55,10 @@ WireCodec::Result records(MethodContext& ctx, const CallArgs& a, const QString& 
         QueryTable::run(ctx.db, sql, binds, store::OrderSql::headerTextColumns())));
 }
 
-/// The session user's account scope, bound twice for AccountLookup::scopeCondition.
-QVariantList scopeBinds(MethodContext& ctx, const CallArgs& a)
+/// The user's account scope, bound twice for Access::scopeCondition.
+QVariantList scopeBinds(MethodContext& ctx)
 {
-    const int scope = AccountLookup::salesmanScope(ctx.db, a.session(0).Sirano());
+    const int scope = Access::salesmanScope(ctx);
     return {scope, scope};
 }
 
@@ -93,11 +97,14 @@ void SalesmanMethods::registerInto(MethodMap& map)
 // lists them all.
 WireCodec::Result SalesmanMethods::CariAra(MethodContext& ctx, const CallArgs& a)
 {
-    const QString pattern = u'%' + escapeLike(store::TextFold::fold(a.text(1).trimmed())) + u'%';
+    const QString text = a.text(1).trimmed();
+    if (text.size() > MaxSearchText)
+        throw ServerError(QStringLiteral("Arama metni çok uzun"));
+    const QString pattern = u'%' + escapeLike(store::TextFold::fold(text)) + u'%';
     return records(ctx, a,
-                   accountSelect() + AccountLookup::scopeCondition() +
+                   accountSelect() + Access::scopeCondition() +
                        QStringLiteral(" AND c.ARAMA LIKE ? ESCAPE '\\' ORDER BY c.CARIADI"),
-                   scopeBinds(ctx, a) << pattern);
+                   scopeBinds(ctx) << pattern);
 }
 
 // 1: accounts with lines in the cart; 2 to 7: accounts with orders in state n − 1.
@@ -105,12 +112,12 @@ WireCodec::Result SalesmanMethods::CariSepetVer(MethodContext& ctx, const CallAr
 {
     const int n = a.integer(1);
     return records(ctx, a,
-                   accountSelect() + AccountLookup::scopeCondition() +
+                   accountSelect() + Access::scopeCondition() +
                        QStringLiteral(" AND ((? = 1 AND EXISTS (SELECT 1 FROM SEPET p WHERE "
                                       "p.CARINO = c.CARINO)) OR EXISTS (SELECT 1 FROM SIPARIS o "
                                       "WHERE o.CARINO = c.CARINO AND o.DURUM = ?)) "
                                       "ORDER BY c.CARIADI"),
-                   scopeBinds(ctx, a) << n << (n >= 2 && n <= 7 ? n - 1 : -1));
+                   scopeBinds(ctx) << n << (n >= 2 && n <= 7 ? n - 1 : -1));
 }
 
 WireCodec::Result SalesmanMethods::SepetSayisi(MethodContext& ctx, const CallArgs& a)
@@ -118,8 +125,8 @@ WireCodec::Result SalesmanMethods::SepetSayisi(MethodContext& ctx, const CallArg
     store::SqlStatement s =
         ctx.db.query(QStringLiteral("SELECT COUNT(DISTINCT p.CARINO) AS ADET FROM SEPET p "
                                     "JOIN CARI c ON c.CARINO = p.CARINO WHERE ") +
-                         AccountLookup::scopeCondition(),
-                     scopeBinds(ctx, a));
+                         Access::scopeCondition(),
+                     scopeBinds(ctx));
     return a.result(WireValue::int32(s.next() ? s.toInt(u"ADET") : 0));
 }
 
@@ -128,8 +135,8 @@ WireCodec::Result SalesmanMethods::TusSonuclariVer(MethodContext& ctx, const Cal
     store::SqlStatement s =
         ctx.db.query(QStringLiteral("SELECT o.DURUM, COUNT(*) AS ADET FROM SIPARIS o "
                                     "JOIN CARI c ON c.CARINO = o.CARINO WHERE ") +
-                         AccountLookup::scopeCondition() + QStringLiteral(" GROUP BY o.DURUM"),
-                     scopeBinds(ctx, a));
+                         Access::scopeCondition() + QStringLiteral(" GROUP BY o.DURUM"),
+                     scopeBinds(ctx));
     TTusSonuclari counts;
     while (s.next()) {
         const int n = s.toInt(u"ADET");
@@ -159,12 +166,18 @@ WireCodec::Result SalesmanMethods::TusSonuclariVer(MethodContext& ctx, const Cal
     return a.result(WireValue::record(JsonRecordWriter::write(counts)));
 }
 
+// A report of one account (6 with an account, 7) needs that account to be the user's; the
+// receivables of all accounts (6 without one) cover the accounts of the user's desk.
 WireCodec::Result SalesmanMethods::RaporGetir(MethodContext& ctx, const CallArgs& a)
 {
     documents::ReportBuilder::Request r;
     r.number = a.integer(0);
-    r.userNo = a.integer(2);
+    r.userNo = Access::user(ctx).userNo;
     r.carino = a.integer(3);
+    if (r.carino > 0 || r.number == 7)
+        Access::account(ctx, r.carino);
+    else
+        r.salesmanScope = Access::salesmanScope(ctx);
     r.salesmanName = a.text(4);
     r.from = DayNumber::toDate(a.real(5));
     r.to = DayNumber::toDate(a.real(6));
@@ -176,9 +189,9 @@ WireCodec::Result SalesmanMethods::RaporAlinanSiparisler(MethodContext& ctx, con
     return records(ctx, a,
                    store::OrderSql::headerSelect() +
                        QStringLiteral("WHERE o.TARIH >= ? AND o.TARIH < ? AND ") +
-                       AccountLookup::scopeCondition() +
+                       Access::scopeCondition() +
                        QStringLiteral(" ORDER BY sa.ADI, o.TARIH, o.IDNO"),
-                   dateRange(a) + scopeBinds(ctx, a));
+                   dateRange(a) + scopeBinds(ctx));
 }
 
 WireCodec::Result SalesmanMethods::RaporEnCokSatilanStoklar(MethodContext& ctx, const CallArgs& a)
@@ -193,10 +206,10 @@ WireCodec::Result SalesmanMethods::RaporEnCokSatilanStoklar(MethodContext& ctx, 
                 .arg(store::SqlDialect::sumOfAmounts(QStringLiteral("l.NETTUTAR")),
                      store::SqlDialect::sumOfAmounts(QStringLiteral("l.VERGITUTARI")),
                      store::SqlDialect::sumOfAmounts(QStringLiteral("l.TUTAR"))) +
-            AccountLookup::scopeCondition() +
+            Access::scopeCondition() +
             QStringLiteral(" GROUP BY s.STOKNO, s.BARKOD, s.FINISHKOD, s.ADI, s.ANAGRUP"
                            " ORDER BY SUM(l.MIKTAR) DESC, s.STOKNO"),
-        dateRange(a) + scopeBinds(ctx, a));
+        dateRange(a) + scopeBinds(ctx));
 }
 
 } // namespace server::methods

@@ -1,14 +1,18 @@
 #include "ServiceMethods.h"
 
+#include "Access.h"
 #include "AccountLookup.h"
 #include "CallArgs.h"
+#include "CallLog.h"
 #include "CommaText.h"
 #include "Database.h"
 #include "JsonRecordWriter.h"
+#include "RateLimiter.h"
+#include "ServerError.h"
 #include "TMobilCariBilgisi.h"
 
 #include <QDateTime>
-#include <cstdio>
+#include <QRandomGenerator>
 
 using namespace remote;
 
@@ -17,7 +21,7 @@ namespace server::methods {
 namespace {
 
 const QString sessionSelect = QStringLiteral(
-    "SELECT u.SIRANO, u.ADI, u.SIFRE, u.AKTIF, u.MUSTERITIPI, u.CARINO, u.MAIL AS KULLANICIMAIL,"
+    "SELECT u.SIRANO, u.ADI, u.AKTIF, u.MUSTERITIPI, u.CARINO, u.MAIL AS KULLANICIMAIL,"
     " COALESCE(c.CARIADI, '') AS CARIADI, COALESCE(c.CARIKOD, '') AS CARIKOD, sa.SATICINO,"
     " sa.ADI AS SATICIADI, sa.TELEFON AS SATICITELEFON, sa.MAIL AS SATICIMAIL"
     " FROM ISTASYON i JOIN KULLANICI u ON u.SIRANO = i.KULLANICINO"
@@ -29,18 +33,48 @@ const char* const mailFields[] = {
     "Firma Adı",     "Adres",    "Adres 2", "İlçe",          "Şehir", "Telefon", "Fax",
     "Vergi Dairesi", "Vergi No", "Yetkili", "Kullanıcı Adı", "Şifre", "Mail",    "Kargo Ambar"};
 
-/// Stores a request mail in the outbox, addressed to the account's salesman (or the
-/// order desk when the workstation is unknown), and logs it.
-WireCodec::Result queueMail(MethodContext& ctx, const CallArgs& a, const QString& message)
+/// Mails a user may queue: five at once, then one a minute.
+RateLimiter& mailLimit()
 {
-    const QString idsi = a.text(0);
+    static RateLimiter limit(5, 60 * 1000);
+    return limit;
+}
+
+/// Refuses a line break in the one-line fields of a mail (the subject and the form's
+/// fields), which would let a text add lines to the mail's head.
+void refuseLineBreaks(const CallArgs& a, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (a.text(i).contains(u'\r') || a.text(i).contains(u'\n'))
+            throw ServerError(QStringLiteral("Bu alanda satır sonu olamaz"));
+    }
+}
+
+// The form field that holds a password.
+constexpr int PasswordField = 11;
+
+/// Stores a request mail of the user's workstation in the outbox, addressed to the
+/// account's salesman (or the order desk), and logs it. Only a password-change request
+/// carries the password field: it holds the password asked for; any other mail leaves it
+/// empty, so that no mail gives a password away.
+WireCodec::Result queueMail(MethodContext& ctx, const CallArgs& a, const QString& message,
+                            bool withPassword)
+{
+    const Principal& user = Access::user(ctx);
+    refuseLineBreaks(a, 16);
+    if (!mailLimit().allow(QString::number(user.userNo)))
+        throw ServerError(QStringLiteral("Çok fazla istek gönderildi; lütfen biraz sonra tekrar "
+                                         "deneyiniz"));
+    const QString idsi = ctx.caller.credentials.workstation;
     QString to = QStringLiteral("siparis@otokorvel.com.tr");
     store::SqlStatement s = ctx.db.query(sessionSelect, {idsi});
     if (s.next() && !s.toString(u"SATICIMAIL").isEmpty())
         to = s.toString(u"SATICIMAIL");
     QString body;
-    for (int i = 0; i < 14; ++i)
-        body += QStringLiteral("%1: %2\n").arg(QString::fromUtf8(mailFields[i]), a.text(i + 2));
+    for (int i = 0; i < 14; ++i) {
+        const QString value = i == PasswordField && !withPassword ? QString() : a.text(i + 2);
+        body += QStringLiteral("%1: %2\n").arg(QString::fromUtf8(mailFields[i]), value);
+    }
     body += QStringLiteral("Bilgisayar ID: %1\n").arg(idsi);
     if (!message.isEmpty())
         body += QStringLiteral("\n") + message + u'\n';
@@ -48,8 +82,14 @@ WireCodec::Result queueMail(MethodContext& ctx, const CallArgs& a, const QString
                                "VALUES (?, ?, ?, ?, ?)"),
                 {store::SqlDialect::dateTimeText(QDateTime::currentDateTime()), idsi, to,
                  a.text(1).left(200), body});
-    std::fprintf(stderr, "mail queued to %s: %s\n", qPrintable(to), qPrintable(a.text(1)));
+    CallLog::note(QStringLiteral("mail queued to %1: %2").arg(to, a.text(1)));
     return a.result(WireValue::int32(1));
+}
+
+/// A control character and random digits: nothing typed or remembered matches it.
+QString unmatchablePassword()
+{
+    return QChar(1) + QString::number(QRandomGenerator::global()->generate64(), 16);
 }
 
 } // namespace
@@ -63,9 +103,14 @@ void ServiceMethods::registerInto(MethodMap& map)
 }
 
 // The session record of the workstation. An unknown workstation gets Varmi false, still
-// with the expected client version, so that it reaches the registration page.
+// with the expected client version, so that it reaches the registration page. The server
+// keeps only hashes of the passwords: SIFRE carries the password the connection proved for
+// this workstation's user, else a text no password box can hold, so that the login's own
+// comparison refuses.
 WireCodec::Result ServiceMethods::BuyukGetir(MethodContext& ctx, const CallArgs& a)
 {
+    const Caller& caller = ctx.caller;
+    const bool proven = caller.proven && caller.credentials.workstation == a.text(0);
     TSonucBilgisi r;
     r.SetBILGISAYARID(a.text(0));
     r.SetVersion(ctx.clientVersion);
@@ -74,7 +119,7 @@ WireCodec::Result ServiceMethods::BuyukGetir(MethodContext& ctx, const CallArgs&
         r.SetVarmi(true);
         r.SetSirano(s.toInt(u"SIRANO"));
         r.SetADI(s.toString(u"ADI"));
-        r.SetSIFRE(s.toString(u"SIFRE"));
+        r.SetSIFRE(proven ? caller.credentials.password : unmatchablePassword());
         r.SetAKTIF(s.toInt(u"AKTIF"));
         r.SetMusteriTipi(s.toInt(u"MUSTERITIPI"));
         r.SetCARINO(s.toInt(u"CARINO"));
@@ -89,10 +134,15 @@ WireCodec::Result ServiceMethods::BuyukGetir(MethodContext& ctx, const CallArgs&
     return a.result(WireValue::record(JsonRecordWriter::write(r)));
 }
 
-// The card of the account registered for the workstation (or of account `sirano` when
-// it is above 0); an empty card when there is none.
+// The card of the user's own account (or of account `sirano` when it is above 0), asked
+// for from the user's own workstation; an empty card when there is none. The password is
+// not on the card: the server does not keep it.
 WireCodec::Result ServiceMethods::MobilCariBilgisiGetir(MethodContext& ctx, const CallArgs& a)
 {
+    const Principal& user = Access::user(ctx);
+    if (a.text(1) != ctx.caller.credentials.workstation)
+        Access::refuse(QStringLiteral("Bu işlem için yetkiniz yok"));
+    const int carino = a.integer(0) > 0 ? Access::account(ctx, a.integer(0)) : user.carino;
     TMobilCariBilgisi card;
     card.SetBILGISAYARID(a.text(1));
     store::SqlStatement s = ctx.db.query(
@@ -101,13 +151,10 @@ WireCodec::Result ServiceMethods::MobilCariBilgisiGetir(MethodContext& ctx, cons
             " c.TEL1, c.TEL2, c.FAX1, c.FAX2, c.GSM, c.EMAIL, c.VERGIDAIRESI, c.VERGINO,"
             " c.YETKILI, c.ANAGRUP, c.ALTGRUP, c.OZELKOD, sa.ADI AS SATICIADI,"
             " sa.MAIL AS SATICIMAIL, sa.TELEFON AS SATICITELEFON,"
-            " COALESCE(u.ADI, '') AS KULLANICIADI, COALESCE(u.SIFRE, '') AS SIFRE,"
-            " COALESCE(u.MAIL, c.EMAIL) AS MAIL"
+            " COALESCE(u.ADI, '') AS KULLANICIADI, COALESCE(u.MAIL, c.EMAIL) AS MAIL"
             " FROM CARI c LEFT JOIN SATICI sa ON sa.SATICINO = c.SATICINO"
-            " LEFT JOIN ISTASYON i ON i.BILGISAYARID = ?"
-            " LEFT JOIN KULLANICI u ON u.SIRANO = i.KULLANICINO"
-            " WHERE c.CARINO = CASE WHEN ? > 0 THEN ? ELSE u.CARINO END"),
-        {a.text(1), a.integer(0), a.integer(0)});
+            " LEFT JOIN KULLANICI u ON u.SIRANO = ? WHERE c.CARINO = ?"),
+        {user.userNo, carino});
     if (s.next()) {
         const int carino = s.toInt(u"CARINO");
         card.SetCARINO(carino);
@@ -134,7 +181,6 @@ WireCodec::Result ServiceMethods::MobilCariBilgisiGetir(MethodContext& ctx, cons
         card.SetSATICIMAIL(s.toString(u"SATICIMAIL"));
         card.SetSATICITELEFON(s.toString(u"SATICITELEFON"));
         card.SetKULLANICIADI(s.toString(u"KULLANICIADI"));
-        card.SetSIFRE(s.toString(u"SIFRE"));
         card.SetMAIL(s.toString(u"MAIL"));
         const double balance = AccountLookup::balance(ctx.db, carino);
         card.SetTLBAKIYE(balance);
@@ -146,13 +192,13 @@ WireCodec::Result ServiceMethods::MobilCariBilgisiGetir(MethodContext& ctx, cons
 
 WireCodec::Result ServiceMethods::MailGonserCari(MethodContext& ctx, const CallArgs& a)
 {
-    return queueMail(ctx, a, QString());
+    return queueMail(ctx, a, QString(), true);
 }
 
-// The message comes as comma text; the mail carries its lines.
+// The message comes as comma text; the mail carries its lines, and no password.
 WireCodec::Result ServiceMethods::MailGonserCariNormal(MethodContext& ctx, const CallArgs& a)
 {
-    return queueMail(ctx, a, CommaText::split(a.text(16)).join(u'\n'));
+    return queueMail(ctx, a, CommaText::split(a.text(16)).join(u'\n'), false);
 }
 
 } // namespace server::methods

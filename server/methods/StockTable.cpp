@@ -138,13 +138,7 @@ StockTable::StockTable(const money::PriceMath::Rates& customerRates, bool showQu
 
 void StockTable::run(store::Database& db, const QString& sql, const QVariantList& binds)
 {
-    if (db.dialect().isSqlite()) {
-        store::SqliteRows rows = db.sqliteQuery(sql, binds);
-        read(rows);
-    } else {
-        store::SqlStatement rows = db.query(sql, binds);
-        read(rows);
-    }
+    db.readRows(sql, binds, [this](auto& rows) { readRows(rows); });
 }
 
 void StockTable::read(store::SqlStatement& rows)

@@ -38,7 +38,13 @@ void WorkerThread::run()
         return;
     }
     // The server and its connections live on this thread and go with it.
-    RemoteServer server(m_listenDescriptor, *executor, m_setup.faults, m_setup.idleTimeoutMs);
+    const protocol::ProtocolConnection::Setup connections{*executor,
+                                                          m_setup.authenticator,
+                                                          m_setup.faults,
+                                                          m_setup.tls ? &*m_setup.tls : nullptr,
+                                                          m_setup.idleTimeoutMs,
+                                                          m_setup.requestTimeoutMs};
+    RemoteServer server(m_listenDescriptor, connections, m_setup.limits);
     m_ready.release();
     exec();
 }

@@ -3,13 +3,20 @@
 #include "Database.h"
 
 #include <QSemaphore>
+#include <QSslConfiguration>
 #include <QThread>
+#include <optional>
+
+namespace server {
+class ConnectionLimits;
+} // namespace server
 
 namespace server::methods {
 class MethodTable;
 } // namespace server::methods
 
 namespace server::protocol {
+class Authenticator;
 class ConnectionFaults;
 } // namespace server::protocol
 
@@ -25,9 +32,13 @@ public:
     {
         store::DatabaseSettings database;
         const methods::MethodTable& methodTable;
+        protocol::Authenticator& authenticator;
+        ConnectionLimits& limits;
         protocol::ConnectionFaults* faults = nullptr; // only when the server injects faults
+        std::optional<QSslConfiguration> tls;         // nothing: plain TCP
         int clientVersion = 9;
         int idleTimeoutMs = 30000;
+        int requestTimeoutMs = 10000;
     };
 
     WorkerThread(const Setup& setup, int index, int listenDescriptor);

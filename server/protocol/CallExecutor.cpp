@@ -1,10 +1,12 @@
 #include "CallExecutor.h"
 
+#include "Access.h"
 #include "ByteWriter.h"
 #include "CallArgs.h"
 #include "CallLog.h"
 #include "Database.h"
 #include "FrameBuilder.h"
+#include "InternalError.h"
 #include "MethodTable.h"
 #include "RemoteError.h"
 #include "ServerError.h"
@@ -24,44 +26,68 @@ QByteArray errorMessage(const QString& text)
     return FrameBuilder::message(WireCodec::Kind::Error, WireCodec::encodeText(text));
 }
 
+/// A NUL in a text would be cut off or kept by the database as it pleases; it is refused.
+void refuseNul(const methods::CallArgs& args)
+{
+    const auto& params = args.signature().params;
+    for (int i = 0; i < int(params.size()); ++i) {
+        if (params[i].type == WireTag::String && !params[i].out && args.text(i).contains(QChar(0)))
+            throw ServerError(QStringLiteral("Metinde geçersiz karakter (NUL)"));
+    }
+}
+
 } // namespace
 
 CallExecutor::CallExecutor(const store::DatabaseSettings& settings, const QString& connectionName,
                            const methods::MethodTable& table, int clientVersion)
-    : m_db(std::make_unique<store::Database>(settings, connectionName)),
-      m_methods(table), m_context{*m_db, clientVersion}
+    : m_db(std::make_unique<store::Database>(settings, connectionName)), m_methods(table),
+      m_clientVersion(clientVersion)
 {
 }
 
 CallExecutor::~CallExecutor() = default;
 
-WireCodec::Result CallExecutor::execute(const methods::CallArgs& args)
+WireCodec::Result CallExecutor::execute(const methods::CallArgs& args,
+                                        const methods::Caller& caller,
+                                        std::function<bool()> clientGone)
 {
+    methods::MethodContext context{*m_db, m_clientVersion, caller, std::move(clientGone)};
+    if (!methods::MethodTable::allowedBeforeLogin(args.method()))
+        methods::Access::user(context);
     const methods::MethodHandler* handler = m_methods.find(args.method());
     if (!handler)
         throw ServerError(QStringLiteral("Yöntem sunucuda yok: %1").arg(args.method()));
-    return (*handler)(m_context, args);
+    refuseNul(args);
+    return (*handler)(context, args);
 }
 
-CallExecutor::Answer CallExecutor::run(const methods::CallArgs& args)
+CallExecutor::Answer CallExecutor::run(const methods::CallArgs& args,
+                                       const methods::Caller& caller,
+                                       std::function<bool()> clientGone)
 {
     QElapsedTimer timer;
     timer.start();
     Answer answer;
     try {
-        const WireCodec::Result result = execute(args);
+        const WireCodec::Result result = execute(args, caller, std::move(clientGone));
         answer.message = FrameBuilder::message(
             WireCodec::Kind::Result, WireCodec::resultSizeHint(result),
             [&result](ByteWriter& out) { WireCodec::writeResult(out, result); });
         answer.outcome = QStringLiteral("ok");
+    } catch (const InternalError& e) {
+        // Database and driver failures: their text is for the log only.
+        const int number = CallLog::incident(e.text());
+        answer.message = errorMessage(CallLog::incidentText(number));
+        answer.outcome = QStringLiteral("failure: error %1").arg(number);
     } catch (const AppError& e) {
-        // Server errors, a malformed record inside a parameter, database failures: the
-        // caller sees the text, the connection stays usable.
+        // Refusals, checks of the values, a malformed record inside a parameter: the caller
+        // sees the text, the connection stays usable.
         answer.message = errorMessage(e.text());
         answer.outcome = QStringLiteral("error: ") + e.text();
     } catch (const std::exception& e) {
-        answer.message = errorMessage(QStringLiteral("Sunucu hatası: %1").arg(e.what()));
-        answer.outcome = QStringLiteral("failure: ") + QString::fromUtf8(e.what());
+        const int number = CallLog::incident(QString::fromUtf8(e.what()));
+        answer.message = errorMessage(CallLog::incidentText(number));
+        answer.outcome = QStringLiteral("failure: error %1").arg(number);
     }
     CallLog::call(args.method(), double(timer.nsecsElapsed()) / 1e6, answer.outcome);
     return answer;

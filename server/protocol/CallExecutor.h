@@ -33,15 +33,21 @@ public:
                  const methods::MethodTable& table, int clientVersion);
     ~CallExecutor();
 
-    /// Runs the method and logs the call.
-    Answer run(const methods::CallArgs& args);
+    /// Runs the method for `caller` and logs the call. Every method but the login's needs a
+    /// signed-in caller. A failure inside the server reaches the caller as a short text with
+    /// the number under which its detail was logged. `clientGone` tells whether the caller has
+    /// left (a long search is then stopped).
+    Answer run(const methods::CallArgs& args, const methods::Caller& caller,
+               std::function<bool()> clientGone = {});
+    store::Database& database() { return *m_db; }
 
 private:
-    remote::WireCodec::Result execute(const methods::CallArgs& args);
+    remote::WireCodec::Result execute(const methods::CallArgs& args, const methods::Caller& caller,
+                                      std::function<bool()> clientGone);
 
     std::unique_ptr<store::Database> m_db;
     const methods::MethodTable& m_methods;
-    methods::MethodContext m_context;
+    int m_clientVersion;
 };
 
 } // namespace server::protocol

@@ -1,5 +1,6 @@
 #include "ProtocolConnection.h"
 
+#include "Authenticator.h"
 #include "CallArgs.h"
 #include "CallExecutor.h"
 #include "CallLog.h"
@@ -8,31 +9,64 @@
 #include "MethodCatalogue.h"
 #include "RemoteError.h"
 
-#include <QTcpSocket>
+#include <QSslSocket>
+
+#include <poll.h>
 
 using namespace remote;
 
 namespace server::protocol {
 
-ProtocolConnection::ProtocolConnection(qintptr descriptor, CallExecutor& executor,
-                                       ConnectionFaults* faults, int idleTimeoutMs,
-                                       QObject* parent)
-    : QObject(parent), m_socket(new QTcpSocket(this)), m_executor(executor), m_faults(faults)
+namespace {
+
+/// Whether the peer has closed the connection on `descriptor`; a look at the socket that
+/// reads nothing, so it may be asked from any thread while a call runs.
+bool peerClosed(qintptr descriptor)
+{
+    pollfd p{int(descriptor), POLLRDHUP, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+} // namespace
+
+ProtocolConnection::ProtocolConnection(qintptr descriptor, const Setup& setup, QObject* parent)
+    : QObject(parent), m_socket(setup.tls ? new QSslSocket(this) : new QTcpSocket(this)),
+      m_setup(setup)
 {
     m_idle.setSingleShot(true);
-    m_idle.setInterval(idleTimeoutMs);
-    connect(&m_idle, &QTimer::timeout, this, [this] {
-        CallLog::note(QStringLiteral("connection idle, closed"));
-        m_socket->abort();
-        deleteLater();
+    m_idle.setInterval(setup.idleTimeoutMs);
+    connect(&m_idle, &QTimer::timeout, this,
+            [this] { closeFor(QStringLiteral("connection idle, closed")); });
+    // Runs from the first byte of a request (from accepting, for the handshake) until the
+    // request is whole.
+    m_deadline.setSingleShot(true);
+    m_deadline.setInterval(setup.requestTimeoutMs);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        closeFor(QStringLiteral("request not complete within %1 ms, closed")
+                     .arg(m_setup.requestTimeoutMs));
     });
-    connect(m_socket, &QTcpSocket::readyRead, this, &ProtocolConnection::onReadyRead);
+    m_socket->setReadBufferSize(ReadBufferSize);
+    connect(m_socket, &QTcpSocket::readyRead, this, &ProtocolConnection::processInput);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
+        // Answers moving count as activity, and draining them may let reading go on.
+        restartIdleTimer();
+        processInput();
+    });
     connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
     if (!m_socket->setSocketDescriptor(descriptor)) {
         deleteLater();
         return;
     }
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    if (auto* ssl = qobject_cast<QSslSocket*>(m_socket)) {
+        ssl->setSslConfiguration(*setup.tls);
+        connect(ssl, &QSslSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+            if (e != QAbstractSocket::RemoteHostClosedError)
+                closeFor(QStringLiteral("TLS connection failed: ") + m_socket->errorString());
+        });
+        ssl->startServerEncryption();
+    }
+    m_deadline.start();
     restartIdleTimer();
 }
 
@@ -42,27 +76,41 @@ void ProtocolConnection::restartIdleTimer()
         m_idle.start();
 }
 
-void ProtocolConnection::onReadyRead()
+bool ProtocolConnection::paused() const
 {
-    if (m_closing) {
-        m_socket->readAll();
-        return;
-    }
-    m_input.append(m_socket->readAll());
-    restartIdleTimer();
-    processInput();
+    return m_busy || m_closing || m_socket->bytesToWrite() > OutputBound;
 }
 
 void ProtocolConnection::processInput()
 {
+    if (m_closing)
+        return;
     try {
-        WireCodec::Kind kind;
-        QByteArray body;
-        while (!m_busy && !m_closing && takeMessage(kind, body))
+        for (;;) {
+            if (paused()) {
+                // The time the server takes is not the client's.
+                m_deadline.stop();
+                return;
+            }
+            m_input.append(m_socket->readAll());
+            WireCodec::Kind kind;
+            QByteArray body;
+            if (!takeMessage(kind, body))
+                break;
             handle(kind, body);
+            restartIdleTimer();
+        }
     } catch (const RemoteError& e) {
         CallLog::note(QStringLiteral("protocol error: ") + e.text());
         sendAndClose(WireCodec::Kind::ProtocolError, e.text());
+        return;
+    }
+    const bool partial = !m_input.isEmpty() || !m_message.isEmpty();
+    if (partial || !m_greeted) {
+        if (!m_deadline.isActive())
+            m_deadline.start();
+    } else {
+        m_deadline.stop();
     }
 }
 
@@ -95,7 +143,7 @@ bool ProtocolConnection::takeMessage(WireCodec::Kind& kind, QByteArray& body)
 
 void ProtocolConnection::handle(WireCodec::Kind kind, const QByteArray& body)
 {
-    if (kind == WireCodec::Kind::Hello && !m_greeted)
+    if (kind == WireCodec::Kind::Hello && !m_greeted && !m_busy)
         return onHello(body);
     if (kind == WireCodec::Kind::Call && m_greeted)
         return onCall(body);
@@ -116,6 +164,29 @@ void ProtocolConnection::onHello(const QByteArray& body)
                      QStringLiteral("Bilinmeyen bağlam '%1'").arg(hello.context));
         return;
     }
+    Authenticator::Lookup lookup = m_setup.authenticator.lookup(
+        m_setup.executor.database(), hello.credentials, m_socket->peerAddress().toString());
+    if (lookup.busy) {
+        sendAndClose(WireCodec::Kind::Refused,
+                     QStringLiteral("Sunucu meşgul, lütfen biraz sonra tekrar deneyiniz"));
+        return;
+    }
+    if (!lookup.needsCheck)
+        return welcome(std::move(lookup.caller));
+    // No further request is read until the password is checked.
+    m_busy = true;
+    m_idle.stop();
+    m_setup.authenticator.check(std::move(lookup), this, [this](methods::Caller caller) {
+        m_busy = false;
+        welcome(std::move(caller));
+        restartIdleTimer();
+        processInput();
+    });
+}
+
+void ProtocolConnection::welcome(methods::Caller caller)
+{
+    m_caller = std::move(caller);
     m_greeted = true;
     send(WireCodec::Kind::Welcome,
          WireCodec::encodeWelcome(WireCodec::ProtocolVersion, QStringLiteral("OtoKorvel")));
@@ -130,7 +201,7 @@ void ProtocolConnection::onCall(const QByteArray& body)
             RemoteError::Kind::Protocol,
             QStringLiteral("Protokol hatası: bilinmeyen komut '%1'").arg(call.command));
     auto args = std::make_shared<methods::CallArgs>(*sig, std::move(call.params));
-    const int delay = m_faults ? m_faults->answerDelayMs(args->method()) : 0;
+    const int delay = m_setup.faults ? m_setup.faults->answerDelayMs(args->method()) : 0;
     if (delay <= 0)
         return answer(*args);
     m_busy = true;
@@ -145,8 +216,10 @@ void ProtocolConnection::onCall(const QByteArray& body)
 
 void ProtocolConnection::answer(const methods::CallArgs& args)
 {
-    const CallExecutor::Answer a = m_executor.run(args);
-    if (m_faults && m_faults->dropsAnswer(args.method()))
+    const qintptr descriptor = m_socket->socketDescriptor();
+    const CallExecutor::Answer a =
+        m_setup.executor.run(args, m_caller, [descriptor] { return peerClosed(descriptor); });
+    if (m_setup.faults && m_setup.faults->dropsAnswer(args.method()))
         sendHalfAndDrop(a.message);
     else
         m_socket->write(a.message);
@@ -172,7 +245,18 @@ void ProtocolConnection::sendAndClose(WireCodec::Kind kind, const QString& text)
     send(kind, WireCodec::encodeText(text));
     m_closing = true;
     m_idle.stop();
+    m_deadline.stop();
     m_socket->disconnectFromHost();
+}
+
+void ProtocolConnection::closeFor(const QString& reason)
+{
+    CallLog::note(reason);
+    m_closing = true;
+    m_idle.stop();
+    m_deadline.stop();
+    m_socket->abort();
+    deleteLater();
 }
 
 } // namespace server::protocol

@@ -1,6 +1,6 @@
 #include "Database.h"
 
-#include "ServerError.h"
+#include "InternalError.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -11,7 +11,7 @@ namespace {
 
 [[noreturn]] void fail(const QString& what, const QSqlError& error)
 {
-    throw ServerError(QStringLiteral("Veritabanı hatası (%1): %2").arg(what, error.text()));
+    throw InternalError(QStringLiteral("Veritabanı hatası (%1): %2").arg(what, error.text()));
 }
 
 void applyConnInfo(QSqlDatabase& db, const QString& conninfo)
@@ -91,8 +91,17 @@ sqlite3* Database::sqliteHandle() const
 {
     const QVariant handle = m_db.driver()->handle();
     if (!m_dialect.isSqlite() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        throw ServerError(QStringLiteral("Veritabanı hatası: SQLite bağlantısı yok"));
+        throw InternalError(QStringLiteral("Veritabanı hatası: SQLite bağlantısı yok"));
     return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+pg_conn* Database::postgresHandle() const
+{
+    // PGconn is a typedef of struct pg_conn; the driver registers it under either name.
+    const QVariant handle = m_db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)
+        throw ServerError(QStringLiteral("Veritabanı hatası: PostgreSQL bağlantısı yok"));
+    return *static_cast<pg_conn* const*>(handle.constData());
 }
 
 SqliteRows Database::sqliteQuery(const QString& sql, const QVariantList& binds)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PostgresRows.h"
 #include "SqlDialect.h"
 #include "SqlStatement.h"
 #include "SqliteStatement.h"
@@ -22,7 +23,8 @@ struct DatabaseSettings
 };
 
 /// One database connection, used by exactly one thread, with its own cache of prepared
-/// statements. Every failure raises a ServerError with the driver's text.
+/// statements. Every failure raises an InternalError with the driver's text, which only
+/// the log sees.
 class Database
 {
 public:
@@ -39,6 +41,19 @@ public:
     /// SQLite only: prepares (once per connection) and runs `sql` through SQLite's own
     /// interface, for reads too large to go through a QVariant per cell.
     SqliteRows sqliteQuery(const QString& sql, const QVariantList& binds = {});
+    /// Runs `sql` and hands its rows to `read`, read in place through the database's own
+    /// interface: on SQLite as SqliteRows, on PostgreSQL as PostgresRows. Both offer next(),
+    /// isNull(i), toInt(i), toDouble(i), utf8(i) and bytes(i).
+    template <class Read> void readRows(const QString& sql, const QVariantList& binds, Read&& read)
+    {
+        if (m_dialect.isSqlite()) {
+            SqliteRows rows = sqliteQuery(sql, binds);
+            read(rows);
+        } else {
+            PostgresRows rows(postgresHandle(), sql, binds);
+            read(rows);
+        }
+    }
     /// Runs a statement without result rows; returns the number of rows it changed.
     int exec(const QString& sql, const QVariantList& binds = {});
     /// Runs a statement that is not cached (schema, pragmas).
@@ -48,8 +63,11 @@ public:
     bool hasTable(const QString& name);
 
 private:
+    friend class StatementWatch;
+
     QSqlQuery& prepared(const QString& sql);
     sqlite3* sqliteHandle() const;
+    pg_conn* postgresHandle() const;
 
     QString m_name;
     QSqlDatabase m_db;

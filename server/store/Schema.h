@@ -9,7 +9,8 @@ class Schema
 {
 public:
     static void create(Database& db);
-    /// Indexes are built after the bulk load, which is much faster than keeping them up.
+    /// Indexes, the search index among them, are built after the bulk load, which is much
+    /// faster than keeping them up.
     static void createIndexes(Database& db);
     /// Tables whose integer key the database numbers itself ("TABLE.COLUMN").
     static const char* const keyedTables[];

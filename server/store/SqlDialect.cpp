@@ -24,10 +24,43 @@ QString SqlDialect::beginWrite() const
     return m_sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
 }
 
+QString SqlDialect::lockForWriting(const QString& table) const
+{
+    return m_sqlite ? QString() : QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(table);
+}
+
+QString SqlDialect::selectByNumbers(const QString& selectList, const QString& table,
+                                    const QString& key) const
+{
+    // SQLite walks the JSON array in its order, and looks each row up by its key.
+    if (m_sqlite)
+        return QStringLiteral("SELECT %1 FROM json_each(?) j CROSS JOIN %2 s ON s.%3 = j.value")
+            .arg(selectList, table, key);
+    return QStringLiteral("SELECT %1 FROM %2 s WHERE s.%3 = ANY(CAST(? AS INTEGER[])) "
+                          "ORDER BY s.%3")
+        .arg(selectList, table, key);
+}
+
+QString SqlDialect::numberList(const std::vector<int>& numbers) const
+{
+    QString out;
+    out.reserve(qsizetype(numbers.size()) * 8 + 2);
+    out += m_sqlite ? u'[' : u'{';
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            out += u',';
+        out += QString::number(numbers[i]);
+    }
+    out += m_sqlite ? u']' : u'}';
+    return out;
+}
+
 QStringList SqlDialect::sessionStatements() const
 {
+    // Prepared statements are kept for the connection's life; a plan made for no values in
+    // particular (a sequential scan of STOK) is far slower than one made for the values.
     if (!m_sqlite)
-        return {};
+        return {QStringLiteral("SET plan_cache_mode = force_custom_plan")};
     return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL"),
             QStringLiteral("PRAGMA foreign_keys=ON"), QStringLiteral("PRAGMA cache_size=-65536"),
             QStringLiteral("PRAGMA mmap_size=1073741824")};
@@ -51,6 +84,14 @@ QString SqlDialect::afterLoadStatement() const
 {
     return m_sqlite ? QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")
                     : QStringLiteral("ANALYZE");
+}
+
+QString SqlDialect::widenColumn(const QString& table, const QString& column,
+                                const QString& type) const
+{
+    if (m_sqlite)
+        return {};
+    return QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3").arg(table, column, type);
 }
 
 QString SqlDialect::sumOfAmounts(const QString& expression)

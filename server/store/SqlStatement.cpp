@@ -1,6 +1,6 @@
 #include "SqlStatement.h"
 
-#include "ServerError.h"
+#include "InternalError.h"
 
 namespace server::store {
 
@@ -10,7 +10,7 @@ int SqlStatement::column(QStringView name) const
         m_columns = m_query->record();
     const int i = m_columns.indexOf(name.toString());
     if (i < 0)
-        throw ServerError(QStringLiteral("Veritabanı hatası: sonuçta %1 sütunu yok").arg(name));
+        throw InternalError(QStringLiteral("Veritabanı hatası: sonuçta %1 sütunu yok").arg(name));
     return i;
 }
 

@@ -33,6 +33,7 @@ public:
     double toDouble(int i) const { return m_query->value(i).toDouble(); }
     bool isNull(int i) const { return m_query->isNull(i); }
     QByteArray utf8(int i) const { return m_query->value(i).toString().toUtf8(); }
+    QByteArray bytes(int i) const { return m_query->value(i).toByteArray(); }
 
     QSqlQuery& query() { return *m_query; }
     int rowsAffected() const { return m_query->numRowsAffected(); }

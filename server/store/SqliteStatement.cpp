@@ -1,6 +1,6 @@
 #include "SqliteStatement.h"
 
-#include "ServerError.h"
+#include "InternalError.h"
 
 #include <sqlite3.h>
 
@@ -21,8 +21,8 @@ SqliteStatement::~SqliteStatement()
 
 void SqliteStatement::fail(const QString& what) const
 {
-    throw ServerError(QStringLiteral("Veritabanı hatası (%1, %2): %3")
-                          .arg(what, m_sql.left(60), QString::fromUtf8(sqlite3_errmsg(m_db))));
+    throw InternalError(QStringLiteral("Veritabanı hatası (%1, %2): %3")
+                            .arg(what, m_sql.left(60), QString::fromUtf8(sqlite3_errmsg(m_db))));
 }
 
 void SqliteStatement::bind(const QVariantList& binds)
@@ -104,6 +104,12 @@ QByteArrayView SqliteStatement::utf8(int column) const
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
     return QByteArrayView(text, sqlite3_column_bytes(m_stmt, column));
+}
+
+QByteArrayView SqliteStatement::bytes(int column) const
+{
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(m_stmt, column));
+    return QByteArrayView(data, sqlite3_column_bytes(m_stmt, column));
 }
 
 } // namespace server::store

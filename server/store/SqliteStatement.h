@@ -32,6 +32,8 @@ public:
     double toDouble(int column) const;
     /// Text of the current row as UTF-8, valid until the next step.
     QByteArrayView utf8(int column) const;
+    /// Bytes of a blob of the current row, valid until the next step.
+    QByteArrayView bytes(int column) const;
 
 private:
     void bindOne(int position, const QVariant& value);
@@ -57,6 +59,7 @@ public:
     int toInt(int i) const { return m_statement->toInt(i); }
     double toDouble(int i) const { return m_statement->toDouble(i); }
     QByteArrayView utf8(int i) const { return m_statement->utf8(i); }
+    QByteArrayView bytes(int i) const { return m_statement->bytes(i); }
 
 private:
     SqliteStatement* m_statement;

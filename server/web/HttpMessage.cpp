@@ -19,6 +19,8 @@ QByteArray reason(int status)
         return "Method Not Allowed";
     case 413:
         return "Payload Too Large";
+    case 429:
+        return "Too Many Requests";
     default:
         return "Internal Server Error";
     }
@@ -60,7 +62,10 @@ HttpParser::State HttpParser::parse(const QByteArray& data, HttpRequest& request
         const qsizetype colon = line.indexOf(':');
         if (colon <= 0)
             return State::Malformed;
-        if (line.left(colon).trimmed().toLower() == "content-length") {
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        if (name == "x-real-ip")
+            request.realIp = QString::fromLatin1(line.mid(colon + 1).trimmed());
+        if (name == "content-length") {
             bool ok = false;
             length = line.mid(colon + 1).trimmed().toLongLong(&ok);
             if (!ok || length < 0)

@@ -14,6 +14,8 @@ struct HttpRequest
     QString path;    // decoded, without the query
     QUrlQuery query; // of the target, or of a form body
     QByteArray body;
+    QString realIp; // the X-Real-IP header a proxy in front sets
+    QString peer;   // the client's address: the source address, or realIp behind a local proxy
 };
 
 /// An HTTP response, written with Content-Length and "Connection: close".

@@ -32,7 +32,7 @@ const char* const formFields[][2] = {
 } // namespace
 
 WebSite::WebSite(store::Database& db, QString installerPath)
-    : m_db(db), m_installerPath(std::move(installerPath))
+    : m_db(db), m_installerPath(std::move(installerPath)), m_formPosts(5, 60 * 1000)
 {
 }
 
@@ -125,14 +125,30 @@ HttpResponse WebSite::requestForm(const HttpRequest& r)
 
 HttpResponse WebSite::saveRequest(const HttpRequest& r)
 {
+    if (r.body.size() > MaxFormBytes)
+        return HttpResponse::html(413, page(QStringLiteral("Form çok uzun"), {}));
     const QUrlQuery form(QString::fromUtf8(r.body).replace(u'+', u' '));
+    const auto fields = form.queryItems(QUrl::FullyDecoded);
     QString body;
-    for (const auto& [key, val] : form.queryItems(QUrl::FullyDecoded))
+    for (const auto& [key, val] : fields) {
+        // Every field is one line; a line break would let it write lines of the mail's head.
+        if (key.contains(u'\r') || key.contains(u'\n') || val.contains(u'\r') ||
+            val.contains(u'\n'))
+            return HttpResponse::html(400, page(QStringLiteral("Geçersiz form"), {}));
         body += key + QStringLiteral(": ") + val + u'\n';
+    }
+    if (fields.isEmpty())
+        return HttpResponse::html(400, page(QStringLiteral("Form boş"), {}));
+    if (!m_formPosts.allow(r.peer)) {
+        CallLog::note(QStringLiteral("web request form from %1 refused: too many").arg(r.peer));
+        return HttpResponse::html(
+            429, page(QStringLiteral("Çok fazla istek"),
+                      QStringLiteral("<p>Lütfen biraz sonra tekrar deneyiniz.</p>")));
+    }
     m_db.exec(QStringLiteral("INSERT INTO POSTA (TARIH, BILGISAYARID, ALICI, KONU, GOVDE) "
                              "VALUES (?, ?, ?, ?, ?)"),
-              {store::SqlDialect::dateTimeText(QDateTime::currentDateTime()), value(form, "id"),
-               QStringLiteral("siparis@otokorvel.com.tr"),
+              {store::SqlDialect::dateTimeText(QDateTime::currentDateTime()),
+               value(form, "id").left(100), QStringLiteral("siparis@otokorvel.com.tr"),
                QStringLiteral("B2B Yeni Kullanıcı İstek (web)"), body});
     CallLog::note(QStringLiteral("web request form stored in the outbox"));
     return HttpResponse::html(

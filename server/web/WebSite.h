@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HttpMessage.h"
+#include "RateLimiter.h"
 
 namespace server::store {
 class Database;
@@ -11,10 +12,14 @@ namespace server::web {
 /// The wholesaler's web resources: the main page, product pictures
 /// ("resimgoster.ashx?id=N"), the card-payment page that shows what it was given
 /// ("nivakart.html"), the request form ("formmailgonder.aspx", whose posts go to the mail
-/// outbox) and the installer download ("exe/OtoKorvelSetup.exe").
+/// outbox) and the installer download ("exe/OtoKorvelSetup.exe"). The request form takes
+/// posts of a bounded size, a few per source address and minute, with one-line fields.
 class WebSite
 {
 public:
+    /// The largest form post accepted.
+    static constexpr qsizetype MaxFormBytes = 8 * 1024;
+
     WebSite(store::Database& db, QString installerPath);
     HttpResponse respond(const HttpRequest& request);
 
@@ -28,6 +33,7 @@ private:
 
     store::Database& m_db;
     QString m_installerPath;
+    RateLimiter m_formPosts;
 };
 
 } // namespace server::web

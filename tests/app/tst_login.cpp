@@ -1,4 +1,6 @@
 #include "AnimatedPicture.h"
+#include "ClientDataSet.h"
+#include "DataGrid.h"
 #include "LoginFixture.h"
 #include "ModalWatcher.h"
 #include "Parts.h"
@@ -7,6 +9,7 @@
 #include "Tdosyaindir.h"
 #include "Tformistekyeni.h"
 #include "Tgirisform.h"
+#include "Tseccari.h"
 #include "VisualStyle.h"
 #include "WebEngineTestMain.h"
 
@@ -19,6 +22,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpServer>
+#include <QToolButton>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -133,6 +137,9 @@ private slots:
     void enterKeys();
     void noSecondAttemptWhileOneRuns();
     void cancel();
+    void salesmanChoosesTheAccount_data();
+    void salesmanChoosesTheAccount();
+    void salesmanSelectionThatCannotBeFilled();
 
 private:
     QTemporaryDir m_installerDir;
@@ -162,14 +169,18 @@ void TestLogin::decision_data()
     QTest::newRow("dealer") << none << "BAYI"
                             << "bayi"
                             << "3333" << true << none << none << QList<int>{} << true;
-    QTest::newRow("salesman goes on with the server's account")
-        << none << "MEHMET"
-        << "mehmet"
-        << "1111" << true << none << none << QList<int>{} << true;
     QTest::newRow("wrong password")
         << none << "BAYI"
         << "bayi"
         << "3334" << false << QStringList{Refusal} << none << QList<int>{} << false;
+    QTest::newRow("another user's name and password")
+        << none << "BAYI"
+        << "usta"
+        << "4444" << false << QStringList{Refusal} << none << QList<int>{} << false;
+    QTest::newRow("no password") << none << "BAYI"
+                                 << "bayi"
+                                 << "" << false << QStringList{Refusal} << none << QList<int>{}
+                                 << false;
     QTest::newRow("inactive account")
         << none << "PASIF"
         << "pasif"
@@ -453,6 +464,102 @@ void TestLogin::cancel()
     QVERIFY(w.form.close());
     QCOMPARE(w.form.result(), int(QDialog::Rejected));
     QCOMPARE(f.seams.exitCodes(), QList<int>{0});
+}
+
+void TestLogin::salesmanChoosesTheAccount_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("action"); // in the customer selection
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("carino");
+
+    QTest::newRow("salesman chooses") << "MEHMET"
+                                      << "1111"
+                                      << "choose" << true << 1200;
+    QTest::newRow("sales manager chooses") << "AYSE"
+                                           << "2222"
+                                           << "choose" << true << 1201;
+    QTest::newRow("close box ends the program") << "MEHMET"
+                                                << "1111"
+                                                << "close" << false << 0;
+    QTest::newRow("Vazgeç ends the program") << "MEHMET"
+                                             << "1111"
+                                             << "Vazgeç" << false << 0;
+}
+
+void TestLogin::salesmanChoosesTheAccount()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, action);
+    QFETCH(bool, accepted);
+    QFETCH(int, carino);
+
+    LoginFixture f;
+    QVERIFY2(f.server.started(), qPrintable(f.server.error()));
+    QVERIFY(f.bindTo(user));
+    QStringList seen;
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* seccari = qobject_cast<Tseccari*>(modal);
+        if (seccari == nullptr || !seen.isEmpty())
+            return;
+        // The counters are filled before the window shows.
+        seen << part<QToolButton>(*seccari, "alinditus")->text()
+             << (QFileInfo::exists(f.settingsPath()) ? "settings" : "no settings");
+        if (action == QLatin1String("choose")) {
+            seccari->sBitBtn2Click();
+            auto& cariler = *part<ClientDataSet>(*seccari, "CARILER");
+            QVERIFY(cariler.Locate(QStringLiteral("CARINO"), carino));
+            part<DataGrid>(*seccari, "cxGrid1")->focusRow(cariler.RecNo() - 1);
+            QTest::mouseClick(part<QPushButton>(*seccari, "Button1"), Qt::LeftButton);
+        } else if (action == QLatin1String("close")) {
+            seccari->close();
+        } else {
+            QTest::mouseClick(part<QPushButton>(*seccari, "Button2"), Qt::LeftButton);
+            seen << QString::number(f.seams.exitCodes().size());
+            seccari->done(0); // the real program has ended here
+        }
+    });
+    LoginWindow w;
+    w.type(user, password);
+    w.form.Button1Click();
+    QVERIFY(waitForDecision(w, f));
+
+    QCOMPARE(seen.mid(1, 1), QStringList{"settings"});
+    QVERIFY(seen.value(0).toInt() > 0);
+    QCOMPARE(w.form.result() == QDialog::Accepted, accepted);
+    QCOMPARE(f.seams.exitCodes().isEmpty(), accepted);
+    if (action == QLatin1String("Vazgeç"))
+        QCOMPARE(seen.value(2), QStringLiteral("1")); // at the click, before the window closed
+    if (accepted) {
+        QCOMPARE(w.sbilgi.CARINO(), carino);
+        QCOMPARE(w.sbilgi.carikod(),
+                 QStringLiteral("120.01.%1").arg(carino - 1199, 3, 10, QLatin1Char('0')));
+        QVERIFY(!w.sbilgi.CariAdi().isEmpty());
+        QCOMPARE(w.sbilgi.ADI(), user);
+    } else {
+        QVERIFY(f.seams.exitCodes().constFirst() == 0);
+    }
+}
+
+void TestLogin::salesmanSelectionThatCannotBeFilled()
+{
+    LoginFixture f({"--fault", "error:TusSonuclariVer:Veritabanı kilitli"});
+    QVERIFY2(f.server.started(), qPrintable(f.server.error()));
+    QVERIFY(f.bindTo(QStringLiteral("MEHMET")));
+    LoginWindow w;
+    w.type("mehmet", "1111");
+    w.form.Button1Click();
+    QVERIFY(waitForDecision(w, f));
+
+    // The error is shown and another attempt may start; the program goes on.
+    QCOMPARE(f.presenter.count(ScriptedPresenter::Shown::Error), 1);
+    QVERIFY(f.presenter.texts().constFirst().contains(QStringLiteral("Veritabanı kilitli")));
+    QVERIFY(f.seams.exitCodes().isEmpty());
+    QVERIFY(w.form.isVisible());
+    QVERIFY(w.Button1->isEnabled());
+    QVERIFY(!w.form.girisSuruyor());
 }
 
 WEBENGINE_TEST_MAIN(TestLogin)

@@ -138,8 +138,9 @@ void TestMainWindow::partsOfTheWindow()
     for (int i = 0; i < m.sPageControl1->count(); ++i)
         QVERIFY2(!m.sPageControl1->tabIcon(i).isNull(), qPrintable(m.sPageControl1->tabText(i)));
     const QMenu* menu = part<QMenu>(w, "Genelmenu");
-    QCOMPARE(menuTexts(menu), QStringList({"Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", "",
-                                           "-", "Çıkış", "-", "Raporlar"}));
+    QCOMPARE(menuTexts(menu),
+             QStringList({"Mail Gönder", "-", "Şifre Değiştirme İsteği", "-", "", "-", "Çıkış",
+                          "-", "Raporlar", "-", "Hızlı Sipariş", "-", "Kısayol Tuşları"}));
     // "Raporlar" until the user type offers it.
     QVERIFY(!part<QAction>(*menu, "R1")->isVisible());
     for (const char* shown : {"M1", "N4", "WebSitesi1", "G1"})
@@ -194,8 +195,8 @@ void TestMainWindow::userTypes()
     w.sbilgi.SetMusteriTipi(type);
     w.KullaniciTipineGoreAyarla();
 
-    // "Başka Cari Seç" stays hidden until its window exists; "Raporlar" is the salesmen's.
-    QVERIFY(!part<QWidget>(w, "musteritus")->isVisibleTo(&w));
+    // "Başka Cari Seç" and "Raporlar" are the salesmen's.
+    QCOMPARE(part<QWidget>(w, "musteritus")->isVisibleTo(&w), salesman);
     QCOMPARE(part<QAction>(w, "R1")->isVisible(), salesman);
     QCOMPARE(m.sPageControl1->isTabVisible(m.sPageControl1->indexOf(m.sPageControl1->skampanyali)),
              campaign);
@@ -536,6 +537,9 @@ void TestMainWindow::loginLandsInTheAdaptedWindow()
     QCOMPARE(w.bagc.Port, QString::number(f.server.port()));
     QCOMPARE(w.sbilgi.ADI(), QStringLiteral("USTA"));
     QCOMPARE(w.sbilgi.BILGISAYARID(), QStringLiteral("LOGINTEST1"));
+    // Every later call proves the user with what was typed.
+    QVERIFY(w.bagc.Auth == (remote::Credentials{QStringLiteral("LOGINTEST1"),
+                                                QStringLiteral("USTA"), QStringLiteral("4444")}));
     QVERIFY(f.seams.exitCodes().isEmpty());
     // Type 4: no campaign tab.
     QVERIFY(!m.sPageControl1->skampanyali->isTabVisible());

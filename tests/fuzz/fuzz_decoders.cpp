@@ -17,6 +17,25 @@ using namespace remote;
 
 namespace {
 
+/// Whether the text is written whole as a short string (bytes that are not UTF-8 come back
+/// as three-byte replacement characters and may outgrow it).
+bool fitsShort(const QString& text)
+{
+    return text.toUtf8().size() <= 0xFFFF;
+}
+
+void checkHelloRoundTrip(QByteArrayView body)
+{
+    const auto hello = WireCodec::decodeHello(body);
+    const auto& c = hello.credentials;
+    if (hello.version != WireCodec::ProtocolVersion || !fitsShort(hello.context) ||
+        !fitsShort(c.workstation) || !fitsShort(c.user) || !fitsShort(c.password))
+        return; // another version carries no credentials; an outgrown text is cut
+    const auto again = WireCodec::decodeHello(WireCodec::encodeHello(hello));
+    if (again.context != hello.context || !(again.credentials == hello.credentials))
+        std::abort();
+}
+
 void checkResultRoundTrip(QByteArrayView body)
 {
     const auto result = WireCodec::decodeResult(body);
@@ -53,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     try {
         switch (data[0] % 7) {
         case 0:
-            WireCodec::decodeHello(body);
+            checkHelloRoundTrip(body);
             break;
         case 1:
             checkCallRoundTrip(body);

@@ -1,3 +1,4 @@
+#include "BelgeDosyasi.h"
 #include "ClientDataSet.h"
 #include "StatementTab.h"
 #include "Tayrinti_tahsilat.h"
@@ -140,7 +141,7 @@ private slots:
         QByteArray bytes = receipt(delivered);
         QBuffer stream(&bytes);
         stream.open(QIODevice::ReadOnly);
-        QCOMPARE(Tayrinti_tahsilat::DekontKaydet(&stream, announced, path), saved);
+        QCOMPARE(BelgeDosyasi::kaydet(&stream, announced, path), saved);
         QCOMPARE(QFile::exists(path), saved);
         if (saved)
             QCOMPARE(contentOf(path), bytes);
@@ -154,7 +155,7 @@ private slots:
             QByteArray bytes = receipt(size);
             QBuffer stream(&bytes);
             stream.open(QIODevice::ReadOnly);
-            QVERIFY(Tayrinti_tahsilat::DekontKaydet(&stream, size, path));
+            QVERIFY(BelgeDosyasi::kaydet(&stream, size, path));
             QCOMPARE(contentOf(path), bytes);
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"sanalposodeme125.pdf"});

@@ -4,6 +4,7 @@
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "DisplayFormat.h"
+#include "DocumentsFolder.h"
 #include "GridClicks.h"
 #include "MainWindowFixture.h"
 #include "MainWindowParts.h"
@@ -120,37 +121,6 @@ QStringList columnTexts(ClientDataSet& data, const QString& field)
         texts << data.value(row, data.FieldIndex(field)).toString();
     return texts;
 }
-
-/// Points the desktop's Documents folder at a folder of its own for its lifetime.
-class DocumentsFolder
-{
-public:
-    DocumentsFolder() : m_saved(qgetenv("XDG_CONFIG_HOME"))
-    {
-        QFile dirs(m_config.filePath("user-dirs.dirs"));
-        dirs.open(QIODevice::WriteOnly);
-        dirs.write("XDG_DOCUMENTS_DIR=\"" + m_documents.path().toUtf8() + "\"\n");
-        dirs.close();
-        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-    }
-    ~DocumentsFolder()
-    {
-        if (m_saved.isEmpty())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", m_saved);
-    }
-    QString path() const { return m_documents.path(); }
-    QString receipt(int sirano) const
-    {
-        return m_documents.filePath(QStringLiteral("sanalposodeme%1.pdf").arg(sirano));
-    }
-
-private:
-    QByteArray m_saved;
-    QTemporaryDir m_config;
-    QTemporaryDir m_documents;
-};
 
 void writeFile(const QString& path, const QByteArray& content)
 {

@@ -1,4 +1,5 @@
 #include "BaglantiKontrol.h"
+#include "DemoUsers.h"
 #include "RemoteConnection.h"
 #include "RemoteError.h"
 #include "ScriptedPresenter.h"
@@ -15,10 +16,12 @@ using namespace remote;
 
 namespace {
 
+/// Points the connection at the server, logged in as the demo dealer.
 void pointAt(RemoteConnection& connection, const TestServer& server)
 {
     connection.HostName = QStringLiteral("127.0.0.1");
     connection.Port = QString::number(server.port());
+    connection.Auth = DemoUsers::of(QStringLiteral("DEMO-BAYI"));
 }
 
 const QString ConnectionLost = QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
@@ -40,12 +43,20 @@ private slots:
         RemoteConnection c;
         QCOMPARE(c.Port, QStringLiteral("9090"));
         QCOMPARE(c.DatasnapContext, QStringLiteral("datasnap/"));
+        QVERIFY(!c.Tls);
+        QVERIFY(c.Auth.isEmpty());
         c.HostName = QStringLiteral("sunucu");
         c.Port = QStringLiteral("9191");
+        c.Auth = {QStringLiteral("PC-1"), QStringLiteral("BAYI"), QStringLiteral("3333")};
+        c.Tls = true;
+        c.TlsCaFile = QStringLiteral("/etc/otokorvel/ca.pem");
         const auto clone = c.Clone();
         QCOMPARE(clone->HostName, QStringLiteral("sunucu"));
         QCOMPARE(clone->Port, QStringLiteral("9191"));
         QCOMPARE(clone->DatasnapContext, QStringLiteral("datasnap/"));
+        QVERIFY(clone->Auth == c.Auth);
+        QVERIFY(clone->Tls);
+        QCOMPARE(clone->TlsCaFile, c.TlsCaFile);
         QVERIFY(!clone->Connected());
     }
 

@@ -1,3 +1,4 @@
+#include "DemoUsers.h"
 #include "MethodCatalogue.h"
 #include "RemoteConnection.h"
 #include "RemoteError.h"
@@ -131,6 +132,7 @@ private slots:
         RemoteConnection connection;
         connection.HostName = QStringLiteral("127.0.0.1");
         connection.Port = QString::number(server.port());
+        connection.Auth = DemoUsers::of(QStringLiteral("DEMO-BAYI"));
         connection.Open();
         TServerMethods1Client proxy(connection);
         m_session.Kopyala(*proxy.BuyukGetir(QStringLiteral("DEMO-BAYI")));

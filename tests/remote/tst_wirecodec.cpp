@@ -105,9 +105,21 @@ private slots:
 
     void helloAndTexts()
     {
-        const auto hello = WireCodec::decodeHello(WireCodec::encodeHello({1, "datasnap/"}));
-        QCOMPARE(hello.version, 1);
+        const Credentials who{"PC-Ş1", "BAYI", "3333"};
+        const auto hello = WireCodec::decodeHello(
+            WireCodec::encodeHello({WireCodec::ProtocolVersion, "datasnap/", who}));
+        QCOMPARE(hello.version, WireCodec::ProtocolVersion);
         QCOMPARE(hello.context, QStringLiteral("datasnap/"));
+        QVERIFY(hello.credentials == who);
+        // Another version is told by its number, whatever follows it.
+        const auto old =
+            WireCodec::decodeHello(WireCodec::encodeHello({1, "datasnap/", {}}) + "x");
+        QCOMPARE(old.version, 1);
+        QVERIFY(old.credentials.isEmpty());
+        expectProtocolError([] {
+            WireCodec::decodeHello(
+                WireCodec::encodeHello({WireCodec::ProtocolVersion, "datasnap/", {}}).chopped(1));
+        });
         QCOMPARE(WireCodec::decodeText(WireCodec::encodeText("Hata: ürün yok")),
                  QStringLiteral("Hata: ürün yok"));
         expectProtocolError([] { WireCodec::decodeHello(QByteArray("HTTP/1.1 GET")); });

@@ -1,5 +1,6 @@
 #include "ServerFixture.h"
 
+#include "DemoUsers.h"
 #include "JsonRecordReader.h"
 #include "JsonRecordWriter.h"
 #include "MethodCatalogue.h"
@@ -11,17 +12,32 @@
 
 using namespace remote;
 
-ServerFixture::ServerFixture(const QStringList& extraArgs) : m_server(extraArgs) {}
+ServerFixture::ServerFixture(const QStringList& extraArgs, int descriptorLimit)
+    : m_server(extraArgs, descriptorLimit)
+{
+}
+
+void ServerFixture::as(const QString& workstation)
+{
+    m_credentials = DemoUsers::of(workstation);
+}
+
+std::unique_ptr<RemoteConnection> ServerFixture::connectionAs(const Credentials& credentials) const
+{
+    auto connection = std::make_unique<RemoteConnection>();
+    connection->HostName = QStringLiteral("127.0.0.1");
+    connection->Port = QString::number(m_server.port());
+    connection->Auth = credentials;
+    return connection;
+}
 
 WireCodec::Result ServerFixture::call(const QString& method, std::vector<WireValue> inputs)
 {
     // Through the client's own connection and proxy, so every method test is a round trip
     // of the real client layer too.
-    RemoteConnection connection;
-    connection.HostName = QStringLiteral("127.0.0.1");
-    connection.Port = QString::number(m_server.port());
-    connection.Open();
-    TServerMethods1Client proxy(connection);
+    const std::unique_ptr<RemoteConnection> connection = connectionAs(m_credentials);
+    connection->Open();
+    TServerMethods1Client proxy(*connection);
     ServerMethodCommand& command = proxy.Invoke(method, std::move(inputs));
     const MethodSignature& signature = command.Signature();
     WireCodec::Result result;
@@ -48,8 +64,10 @@ DataTable ServerFixture::table(const QString& method, std::vector<WireValue> inp
 
 TSonucBilgisi ServerFixture::session(const QString& workstation)
 {
-    const WireValue v = result(QStringLiteral("BuyukGetir"), {WireValue::string(workstation)});
-    return *JsonRecordReader::read<TSonucBilgisi>(v.recordJson());
+    const std::unique_ptr<RemoteConnection> connection = connectionAs(DemoUsers::of(workstation));
+    connection->Open();
+    TServerMethods1Client proxy(*connection);
+    return *proxy.BuyukGetir(workstation);
 }
 
 WireValue ServerFixture::record(const TSonucBilgisi& s)

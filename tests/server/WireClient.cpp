@@ -8,17 +8,31 @@
 
 using namespace remote;
 
-bool WireClient::open(const QString& context, quint16 version)
+bool WireClient::connectOnly()
 {
+    if (!m_source.isEmpty())
+        m_socket.bind(QHostAddress(m_source));
     m_socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(m_port));
-    if (!m_socket.waitForConnected(5000))
+    return m_socket.waitForConnected(5000);
+}
+
+bool WireClient::hello(const WireCodec::Hello& hello)
+{
+    if (!connectOnly())
         return false;
-    WireCodec::Hello hello;
-    hello.version = version;
-    hello.context = context;
     send(WireCodec::Kind::Hello, WireCodec::encodeHello(hello));
     const auto reply = read();
     return reply && reply->kind == WireCodec::Kind::Welcome;
+}
+
+bool WireClient::open(const Credentials& credentials)
+{
+    return hello({WireCodec::ProtocolVersion, QStringLiteral("datasnap/"), credentials});
+}
+
+bool WireClient::open(const QString& context, quint16 version)
+{
+    return hello({version, context, {}});
 }
 
 void WireClient::send(WireCodec::Kind kind, const QByteArray& body)
@@ -78,7 +92,7 @@ bool WireClient::closedBy(int timeoutMs)
     return m_socket.state() == QAbstractSocket::UnconnectedState;
 }
 
-WireCodec::Result WireClient::call(const QString& method, std::vector<WireValue> inputs)
+void WireClient::sendCall(const QString& method, std::vector<WireValue> inputs)
 {
     const MethodSignature* sig = MethodCatalogue::find(method);
     WireCodec::Call call;
@@ -93,6 +107,11 @@ WireCodec::Result WireClient::call(const QString& method, std::vector<WireValue>
     while (next < inputs.size())
         call.params.push_back(std::move(inputs[next++]));
     send(WireCodec::Kind::Call, WireCodec::encodeCall(call));
+}
+
+WireCodec::Result WireClient::call(const QString& method, std::vector<WireValue> inputs)
+{
+    sendCall(method, std::move(inputs));
     const auto reply = read(60000);
     if (!reply)
         throw RemoteError(RemoteError::Kind::Connection, QStringLiteral("connection lost"));

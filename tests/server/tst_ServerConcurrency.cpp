@@ -57,6 +57,7 @@ private slots:
         f = std::make_unique<ServerFixture>();
         QVERIFY2(f->started(), qPrintable(f->error()));
         salesman = f->session("DEMO-YONETICI");
+        f->as("DEMO-YONETICI");
     }
 
     void concurrentAddsKeepEveryLine()

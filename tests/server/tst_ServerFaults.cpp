@@ -1,3 +1,4 @@
+#include "DemoUsers.h"
 #include "RemoteError.h"
 #include "ServerFixture.h"
 
@@ -21,6 +22,7 @@ private slots:
             "--fault", "delay:KayanYaziGetir:700", "--fault", "error:SepetVer2:Bakımda", "--fault",
             "short-stream:BannerResimVer:48", "--fault", "drop:KargoVer", "--fault", "refuse:2"});
         QVERIFY2(f->started(), qPrintable(f->error()));
+        f->as("DEMO-BAYI");
     }
 
     void firstConnectionsAreRefused()
@@ -47,7 +49,7 @@ private slots:
     void failingMethodKeepsTheConnection()
     {
         WireClient c(f->server().port());
-        QVERIFY(c.open());
+        QVERIFY(c.open(DemoUsers::of("DEMO-BAYI")));
         try {
             c.call("SepetVer2", {WireValue::int32(1200)});
             QFAIL("no error");
@@ -69,7 +71,7 @@ private slots:
     void connectionDroppedMidAnswer()
     {
         WireClient c(f->server().port());
-        QVERIFY(c.open());
+        QVERIFY(c.open(DemoUsers::of("DEMO-BAYI")));
         try {
             c.call("KargoVer", {});
             QFAIL("answer arrived whole");

@@ -1,6 +1,8 @@
 #include "DayNumber.h"
+#include "DemoUsers.h"
 #include "JsonRecordReader.h"
 #include "MethodTable.h"
+#include "Params.h"
 #include "RemoteError.h"
 #include "RoundingCases.h"
 #include "ServerFixture.h"
@@ -14,24 +16,12 @@
 #include <cmath>
 
 using namespace remote;
+using namespace Params;
 
 using F = ServerFixture;
 using server::methods::MethodTable;
 
 namespace {
-
-WireValue i32(int v)
-{
-    return WireValue::int32(v);
-}
-WireValue dbl(double v)
-{
-    return WireValue::real(v);
-}
-WireValue str(const QString& v)
-{
-    return WireValue::string(v);
-}
 
 double cascade(double amount, std::initializer_list<double> rates)
 {
@@ -138,6 +128,7 @@ private slots:
 
     void stockSearchPricesForTheCustomer()
     {
+        f->as("DEMO-BAYI");
         const DataTable t = stock("fren balatası", bayi);
         QVERIFY(t.rowCount() > 100);
         for (const char* c : {"STOK_STOKNO", "IND1", "IND4", "FIYAT", "LISTEFIYAT1", "KAMPFIYAT",
@@ -164,6 +155,7 @@ private slots:
     }
     void stockSearchMatchesEveryWordByPrefix()
     {
+        f->as("DEMO-BAYI");
         QCOMPARE(stock("BOSCH", bayi).rowCount(), 2000); // brand n mod 10 of 20,000 items
         const DataTable both = stock("  bosch fren ", bayi);
         QVERIFY(both.rowCount() > 0 && both.rowCount() < 2000);
@@ -174,6 +166,7 @@ private slots:
         const DataTable none = stock("   ", bayi);
         QCOMPARE(none.rowCount(), 0);
         QVERIFY(none.indexOf("IND1") >= 0);
+        f->as("DEMO-SATICI");
         const DataTable salesman = stock("BOSCH", mehmet);
         double total = 0;
         for (int r = 0; r < salesman.rowCount(); ++r)
@@ -181,8 +174,21 @@ private slots:
         QVERIFY(total > 0);
     }
 
+    void searchOfAClientThatLeftIsCancelled()
+    {
+        {
+            WireClient c(f->server().port());
+            QVERIFY(c.open(DemoUsers::of(QStringLiteral("DEMO-SATICI"))));
+            // Every item; the client leaves before the answer.
+            c.sendCall("StokAraGetir", {str("O"), F::record(mehmet)});
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(f->server().log().contains("Arama iptal edildi"), 10000);
+        QCOMPARE(stock("OK-100007", bayi).rowCount(), 1);
+    }
+
     void newAndCampaignProducts()
     {
+        f->as("DEMO-BAYI");
         const DataTable badges = f->table("BalonGetir", {F::record(bayi)});
         const DataTable news = f->table("YenilerVer2", {i32(1200)});
         QVERIFY(news.rowCount() > 0);
@@ -196,12 +202,22 @@ private slots:
             QVERIFY(F::number(camp, "FIYAT", r) < F::number(camp, "ESKIFIYAT", r));
             QCOMPARE(F::number(camp, "KALAN", r), 0.0);
         }
+        // The user's kind decides, not what the call says it is.
+        const DataTable claimed = f->table("KampanyaliVer2", {i32(1200), i32(1)});
+        QCOMPARE(claimed.rowCount(), camp.rowCount());
+        for (int r = 0; r < claimed.rowCount(); ++r)
+            QCOMPARE(F::number(claimed, "KALAN", r), 0.0);
+        f->as("DEMO-SATICI");
         const DataTable forSalesman = f->table("KampanyaliVer2", {i32(1200), i32(1)});
-        QCOMPARE(forSalesman.rowCount(), camp.rowCount());
+        double total = 0;
+        for (int r = 0; r < forSalesman.rowCount(); ++r)
+            total += F::number(forSalesman, "KALAN", r);
+        QVERIFY(total > 0);
     }
 
     void productPictures()
     {
+        f->as("DEMO-BAYI");
         const DataTable t = stock("OK-10000", bayi);
         int with = -1, without = -1;
         for (int r = 0; r < t.rowCount(); ++r)
@@ -217,6 +233,7 @@ private slots:
 
     void cartAddChangeOrderAndDelete()
     {
+        f->as("DEMO-BAYI");
         f->result("SepetHepsiniSil", {F::record(bayi)});
         QCOMPARE(cart(1200).rowCount(), 0);
         const DataTable items = stock("YAG FILTRESI", bayi);
@@ -254,7 +271,8 @@ private slots:
         QCOMPARE(f->result("SepetGuncelle2", cartArgs(bayi, 1200, 0, 5, 1, 0, 999999)).toInt32(),
                  0);
         QCOMPARE(f->result("SepetEkle2", cartArgs(bayi, 1200, a, 0, 1, 0, 0)).toInt32(), 0);
-        QCOMPARE(f->result("SepetEkle2", cartArgs(bayi, 1201, a, 1, 1, 0, 0)).toInt32(), 0);
+        QVERIFY_THROWS_EXCEPTION(RemoteError,
+                                 f->result("SepetEkle2", cartArgs(bayi, 1201, a, 1, 1, 0, 0)));
 
         // Only the marked line becomes the order.
         f->call("SepetSecimGuncelle", {i32(lineB), i32(0)});
@@ -306,6 +324,7 @@ private slots:
     {
         QFETCH(double, quantity);
         QFETCH(bool, accepted);
+        f->as("DEMO-BAYI");
         f->result("SepetHepsiniSil", {F::record(bayi)});
         QCOMPARE(f->result("SepetEkle2", cartArgs(bayi, 1200, 7, quantity, 0, 0, 0)).toInt32(),
                  int(accepted));
@@ -327,9 +346,24 @@ private slots:
         QTest::newRow("list price with the account's rates") << false;
         QTest::newRow("campaign price without rates") << true;
     }
+    void cartLimitHoldsForTheResultingLine()
+    {
+        f->as("DEMO-BAYI");
+        f->result("SepetHepsiniSil", {F::record(bayi)});
+        QCOMPARE(f->result("SepetEkle2", cartArgs(bayi, 1200, 7, 99999, 0, 0, 0)).toInt32(), 1);
+        QCOMPARE(f->result("SepetEkle2", cartArgs(bayi, 1200, 7, 1, 0, 0, 0)).toInt32(), 1);
+        QCOMPARE(f->result("SepetEkle2", cartArgs(bayi, 1200, 7, 1, 0, 0, 0)).toInt32(), 0);
+        QCOMPARE(f->result("SepetEkle2", cartArgs(bayi, 1200, 7, 100000, 0, 0, 0)).toInt32(), 0);
+        const DataTable c = cart(1200);
+        QCOMPARE(c.rowCount(), 1);
+        QCOMPARE(F::number(c, "MIKTAR", 0), 100000.0);
+        f->result("SepetHepsiniSil", {F::record(bayi)});
+    }
+
     void dealerLineGetsTheServerPrice()
     {
         QFETCH(bool, campaign);
+        f->as("DEMO-BAYI");
         const DataTable items = stock("FREN", bayi);
         int row = 0;
         while (row < items.rowCount() && (F::number(items, "K", row) == 1) != campaign)
@@ -357,26 +391,29 @@ private slots:
     {
         QFETCH(double, written);
         QFETCH(double, rounded);
+        // 1391 is one of the accounts of salesman MEHMET.
+        f->as("DEMO-SATICI");
         TSonucBilgisi salesman = mehmet;
-        salesman.SetCARINO(1399);
+        salesman.SetCARINO(1391);
         f->result("SepetHepsiniSil", {F::record(salesman)});
         // A salesman sets the price: one unit at the written price, without discount.
-        QCOMPARE(f->result("SepetEkle2", cartArgs(salesman, 1399, 1, 1, written, 0, 0)).toInt32(),
+        QCOMPARE(f->result("SepetEkle2", cartArgs(salesman, 1391, 1, 1, written, 0, 0)).toInt32(),
                  1);
-        const DataTable c = cart(1399);
+        const DataTable c = cart(1391);
         QCOMPARE(F::number(c, "TUTAR", 0), rounded);
         QCOMPARE(F::number(c, "NETTUTAR", 0), rounded);
         QCOMPARE(F::number(c, "NETBIRIMFIYAT", 0), rounded);
-        QVERIFY(f->result("SiparisKaydet", {F::record(salesman), i32(1399), i32(1), i32(1),
+        QVERIFY(f->result("SiparisKaydet", {F::record(salesman), i32(1391), i32(1), i32(1),
                                             str(""), i32(salesman.Sirano()), i32(1)})
                     .toBoolean());
-        const DataTable orders = f->table("OncekiSiparisler", {i32(1399)});
+        const DataTable orders = f->table("OncekiSiparisler", {i32(1391)});
         QCOMPARE(F::number(orders, "TUTAR", 0), rounded);
         QCOMPARE(F::number(orders, "NETTUTAR", 0), rounded);
     }
 
     void shippingChoices()
     {
+        f->as("DEMO-BAYI");
         const DataTable teslim = f->table("TeslimVer", {});
         QCOMPARE(teslim.rowCount(), 3);
         QCOMPARE(teslim.column(0).type(), FieldType::Integer);
@@ -391,6 +428,7 @@ private slots:
 
     void statementInvoiceAndCollection()
     {
+        f->as("DEMO-BAYI");
         const DataTable e = f->table("CariEkstreVer", {i32(1200)});
         QVERIFY(e.rowCount() > 5);
         QCOMPARE(F::column(e, "BAKIYE").type(), FieldType::Float);
@@ -413,7 +451,9 @@ private slots:
         QCOMPARE(F::number(totals, "KDVDAHIL", 0), F::number(e, "BORC", invoice));
         QCOMPARE(F::number(totals, "MATRAH", 0) + F::number(totals, "KDVTUTAR", 0),
                  F::number(totals, "KDVDAHIL", 0));
+        f->as("DEMO-YONETICI"); // the invoice is not of account 1201
         QCOMPARE(f->table("FaturaGetir", {i32(1201), i32(idno)}).rowCount(), 0);
+        f->as("DEMO-BAYI");
 
         const int collection = int(F::number(e, "IDNO", card));
         const DataTable tah = f->table("Tahsilat", {i32(collection)});
@@ -428,6 +468,7 @@ private slots:
 
     void orderBalances()
     {
+        f->as("DEMO-USTA");
         const DataTable b = f->table("BakiyelerVer2", {i32(1201)});
         QVERIFY(b.rowCount() >= 2);
         for (int r = 0; r < b.rowCount(); ++r)
@@ -447,21 +488,27 @@ private slots:
         auto price = keys(1, usta);
         price.push_back(dbl(77.5));
         price.push_back(dbl(10));
-        QCOMPARE(f->result("BakiyeFiyatDegistir", price).toInt32(), 0); // not a manager
+        // Not a manager.
+        QVERIFY_THROWS_EXCEPTION(RemoteError, f->result("BakiyeFiyatDegistir", price));
         TSonucBilgisi manager = ayse;
         manager.SetCARINO(1201);
         price[0] = F::record(manager);
+        f->as("DEMO-YONETICI");
         QCOMPARE(f->result("BakiyeFiyatDegistir", price).toInt32(), 1);
+        f->as("DEMO-USTA");
         after = f->table("BakiyelerVer2", {i32(1201)});
         QCOMPARE(F::number(after, "BIRIMFIYAT", 1), 77.5);
         QCOMPARE(F::number(after, "INDIRIMORANI1", 1), 10.0);
         QCOMPARE(f->result("BakiyeDuzenle", keys(0, usta)).toInt32(), 1);
         QCOMPARE(f->table("BakiyelerVer2", {i32(1201)}).rowCount(), b.rowCount() - 1);
-        QCOMPARE(f->result("BakiyeDuzenle", keys(0, bayi)).toInt32(), 0); // other account
+        // A line of another account is not found in the dealer's own.
+        f->as("DEMO-BAYI");
+        QCOMPARE(f->result("BakiyeDuzenle", keys(0, bayi)).toInt32(), 0);
     }
 
     void orderLinesAndStockMovements()
     {
+        f->as("DEMO-YONETICI");
         const DataTable all = f->table("TumSiparislerVer", {i32(1202), i32(0)});
         QVERIFY(all.rowCount() > 5);
         const int stokno = int(F::number(all, "STOK_STOKNO", 0));
@@ -497,18 +544,21 @@ private slots:
     {
         const double from = DayNumber::fromDate(QDate::currentDate().addYears(-1));
         const double to = DayNumber::fromDate(QDate::currentDate());
+        f->as("DEMO-YONETICI");
         const DataTable orders =
             f->table("RaporAlinanSiparisler", {F::record(ayse), dbl(from), dbl(to)});
         QVERIFY(orders.rowCount() > 100);
         QVERIFY(orders.indexOf("SATICIADI") >= 0);
+        f->as("DEMO-SATICI");
         const DataTable own =
             f->table("RaporAlinanSiparisler", {F::record(mehmet), dbl(from), dbl(to)});
         QVERIFY(own.rowCount() > 0 && own.rowCount() < orders.rowCount());
         for (int r = 0; r < own.rowCount(); ++r)
             QCOMPARE(F::text(own, "SATICIADI", r), QStringLiteral("MEHMET YILMAZ"));
-        QCOMPARE(
-            f->table("RaporAlinanSiparisler", {F::record(bayi), dbl(from), dbl(to)}).rowCount(),
-            0);
+        f->as("DEMO-BAYI"); // reports are the salesmen's
+        QVERIFY_THROWS_EXCEPTION(
+            RemoteError, f->table("RaporAlinanSiparisler", {F::record(bayi), dbl(from), dbl(to)}));
+        f->as("DEMO-YONETICI");
         const DataTable best =
             f->table("RaporEnCokSatilanStoklar", {F::record(ayse), dbl(from), dbl(to)});
         QVERIFY(best.rowCount() > 10);
@@ -522,6 +572,15 @@ private slots:
         const auto all =
             f->call("RaporGetir", {i32(6), i32(6), i32(1), i32(0), str("."), dbl(to), dbl(to)});
         QVERIFY(WireClient::at(all, 8).streamBytes().startsWith("%PDF"));
+        // A salesman's terms, asked by the name he logs in with, list his accounts.
+        const auto receivables = [&](const char* salesman) {
+            return WireClient::at(f->call("RaporGetir", {i32(6), i32(6), i32(1), i32(0),
+                                                         str(salesman), dbl(to), dbl(to)}),
+                                  8)
+                .streamBytes()
+                .size();
+        };
+        QVERIFY(receivables("MEHMET") > receivables("KIMSE") + 500);
         QVERIFY_THROWS_EXCEPTION(
             RemoteError,
             f->call("RaporGetir", {i32(99), i32(99), i32(1), i32(0), str("."), dbl(to), dbl(to)}));
@@ -529,13 +588,18 @@ private slots:
 
     void salesmanDesk()
     {
+        f->as("DEMO-SATICI");
         const DataTable found = f->table("CariAra", {F::record(mehmet), str("korkmaz")});
         QVERIFY(found.rowCount() >= 1);
         QCOMPARE(F::text(found, "CARIKOD", 0), QStringLiteral("120.01.001"));
         for (int r = 0; r < found.rowCount(); ++r)
             QCOMPARE(F::text(found, "SATICISI", r), QStringLiteral("MEHMET YILMAZ"));
+        QVERIFY_THROWS_EXCEPTION(RemoteError,
+                                 f->table("CariAra", {F::record(mehmet), str(QString(101, 'a'))}));
+        f->as("DEMO-BAYI");
+        QVERIFY_THROWS_EXCEPTION(RemoteError, f->table("CariAra", {F::record(bayi), str("")}));
+        f->as("DEMO-YONETICI");
         QCOMPARE(f->table("CariAra", {F::record(ayse), str("")}).rowCount(), 200);
-        QCOMPARE(f->table("CariAra", {F::record(bayi), str("")}).rowCount(), 0);
         const DataTable carts = f->table("CariSepetVer", {F::record(ayse), i32(1)});
         QCOMPARE(double(carts.rowCount()),
                  double(f->result("SepetSayisi", {F::record(ayse)}).toInt32()));
@@ -553,6 +617,7 @@ private slots:
 
     void noticesAndBadges()
     {
+        f->as("DEMO-BAYI");
         const auto screens = recordOf<TAcilisEkranlariki>(f->result("AcilisEkranlarVer2", {}));
         QCOMPARE(int(screens.Ekranlar().size()), 5);
         QCOMPARE(screens.Ekranlar()[0].Arama(), QStringLiteral("#KAMPANYA#"));
@@ -580,7 +645,9 @@ private slots:
 
     void accountStatus()
     {
+        f->as("DEMO-BAYI");
         QVERIFY(f->result("CariDurumVer", {i32(1200)}).toString().endsWith(" TL"));
+        f->as("DEMO-YONETICI");
         QCOMPARE(f->result("CariDurumVer", {i32(999999)}).toString(), QString());
         QVERIFY(f->result("CariVadeGunGecmismiBul", {i32(1205)}).toString().contains("Vadesi"));
         QCOMPARE(f->result("CariVadeGunGecmismiBul", {i32(1300)}).toString(), QString());
@@ -588,11 +655,13 @@ private slots:
 
     void accountCardAndMails()
     {
+        f->as("DEMO-BAYI");
         const auto card = recordOf<TMobilCariBilgisi>(
             f->result("MobilCariBilgisiGetir", {i32(0), str("DEMO-BAYI")}));
         QCOMPARE(card.CARINO(), 1200);
         QCOMPARE(card.CARIADI(), bayi.CariAdi());
         QCOMPARE(card.KULLANICIADI(), QStringLiteral("BAYI"));
+        QCOMPARE(card.SIFRE(), QString()); // the server keeps no password to give
         QVERIFY(!card.ADRES1().isEmpty());
         std::vector<WireValue> mail{str("DEMO-BAYI"), str("Şifre Değiştirme İsteği")};
         for (int i = 0; i < 14; ++i)
@@ -602,6 +671,17 @@ private slots:
         mail[1] = str("Konu");
         QCOMPARE(f->result("MailGonserCariNormal", mail).toInt32(), 1);
         QVERIFY(f->server().log().contains("mail queued to mehmet.yilmaz@otokorvel.com.tr"));
+        // The password asked for goes with the password request only.
+        const auto body = [this](const char* subject) {
+            return f->server()
+                .sql(QStringLiteral("SELECT GOVDE FROM POSTA WHERE KONU = ?"),
+                     {QString::fromUtf8(subject)})
+                .value(0)
+                .value(0)
+                .toString();
+        };
+        QVERIFY(body("Şifre Değiştirme İsteği").contains("\nŞifre: alan 11\n"));
+        QVERIFY2(body("Konu").contains("\nŞifre: \n"), qPrintable(body("Konu")));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "DemoUsers.h"
 #include "RemoteError.h"
 #include "ServerFixture.h"
 
@@ -30,6 +31,7 @@ private slots:
     {
         f = std::make_unique<ServerFixture>(QStringList{"--idle-timeout", "400"});
         QVERIFY2(f->started(), qPrintable(f->error()));
+        f->as("DEMO-BAYI");
     }
 
     void handshakeRefusals_data()
@@ -37,7 +39,8 @@ private slots:
         QTest::addColumn<QString>("context");
         QTest::addColumn<int>("version");
         QTest::newRow("wrong context") << "rest/" << 1;
-        QTest::newRow("wrong version") << "datasnap/" << 2;
+        QTest::newRow("earlier version") << "datasnap/" << 1;
+        QTest::newRow("later version") << "datasnap/" << 3;
     }
     void handshakeRefusals()
     {
@@ -151,7 +154,7 @@ private slots:
     void severalCallsOnOneConnection()
     {
         WireClient c(f->server().port());
-        QVERIFY(c.open());
+        QVERIFY(c.open(DemoUsers::of("DEMO-BAYI")));
         for (int i = 0; i < 5; ++i)
             QCOMPARE(WireClient::at(c.call("AcilisReklamAdet", {}), 0).toInt32(), 3);
         QVERIFY_THROWS_EXCEPTION(RemoteError, c.call("SepetSecimGuncelle",
@@ -171,6 +174,7 @@ private slots:
     {
         ServerFixture other;
         QVERIFY(other.started());
+        other.as("DEMO-BAYI");
         QCOMPARE(other.result("AcilisReklamAdet", {}).toInt32(), 3);
         // The fixture's destructor terminates the process and waits for it.
     }

@@ -1,7 +1,9 @@
 #include "Database.h"
 #include "DemoSeeder.h"
 #include "ServerError.h"
+#include "StockSearch.h"
 #include "StockTable.h"
+#include "TableDifference.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +18,7 @@ using server::store::Database;
 using server::store::DatabaseSettings;
 using server::store::SqliteRows;
 using server::store::SqlStatement;
+using server::store::StockSearch;
 
 namespace {
 
@@ -23,31 +26,6 @@ QString stockSql(const QString& condition)
 {
     return QStringLiteral("SELECT %1 FROM STOK s %2 ORDER BY s.STOKNO")
         .arg(StockTable::selectList(), condition);
-}
-
-/// The first difference between two tables, or an empty text when they are equal.
-QString difference(const DataTable& a, const DataTable& b)
-{
-    if (a.columnCount() != b.columnCount() || a.rowCount() != b.rowCount())
-        return QStringLiteral("shape %1x%2 against %3x%4")
-            .arg(a.rowCount())
-            .arg(a.columnCount())
-            .arg(b.rowCount())
-            .arg(b.columnCount());
-    for (int c = 0; c < a.columnCount(); ++c) {
-        const DataColumn& x = a.column(c);
-        const DataColumn& y = b.column(c);
-        if (x.name() != y.name() || x.type() != y.type())
-            return QStringLiteral("column %1: %2 against %3").arg(c).arg(x.name(), y.name());
-        for (int r = 0; r < x.rowCount(); ++r) {
-            if (x.isNull(r) != y.isNull(r) || x.valueAt(r) != y.valueAt(r))
-                return QStringLiteral("%1, row %2: '%3' against '%4'")
-                    .arg(x.name())
-                    .arg(r)
-                    .arg(x.stringAt(r), y.stringAt(r));
-        }
-    }
-    return {};
 }
 
 } // namespace
@@ -80,9 +58,8 @@ private slots:
         QTest::addColumn<QVariantList>("binds");
         QTest::newRow("whole catalogue") << stockSql({}) << QVariantList{};
         QTest::newRow("search by word prefix")
-            << stockSql(QStringLiteral("WHERE s.STOKNO IN (SELECT k.STOKNO FROM STOK_KELIME k"
-                                       " WHERE k.KELIME >= ? AND k.KELIME < ?)"))
-            << QVariantList{QStringLiteral("BOSCH"), QStringLiteral("BOSCI")};
+            << StockSearch::rowsSql(*m_db, StockTable::selectList())
+            << StockSearch::numbersBind(*m_db, StockSearch::find(*m_db, QStringLiteral("BOSCH")));
         QTest::newRow("campaign") << stockSql(QStringLiteral("WHERE s.KAMPANYA = 1"))
                                   << QVariantList{};
         QTest::newRow("nothing found")
@@ -110,7 +87,7 @@ private slots:
             }
             const DataTable a = generic.take();
             const DataTable b = fast.take();
-            const QString diff = difference(a, b);
+            const QString diff = TableDifference::first(a, b);
             QVERIFY2(diff.isEmpty(), qPrintable(diff));
             QCOMPARE(a.columnCount(), 39);
         }

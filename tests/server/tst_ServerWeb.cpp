@@ -1,4 +1,5 @@
 #include "ServerFixture.h"
+#include "WebRequest.h"
 
 #include <QImage>
 #include <QTcpSocket>
@@ -14,35 +15,11 @@ private:
     std::unique_ptr<ServerFixture> f;
     QTemporaryFile installer;
 
-    struct Reply
+    WebReply get(const QByteArray& request)
     {
-        int status = 0;
-        QByteArray head;
-        QByteArray body;
-    };
-
-    Reply get(const QByteArray& request)
-    {
-        QTcpSocket s;
-        s.connectToHost("127.0.0.1", quint16(f->server().httpPort()));
-        if (!s.waitForConnected(5000))
-            return {};
-        s.write(request);
-        QByteArray all;
-        while (s.waitForReadyRead(5000))
-            all += s.readAll();
-        all += s.readAll();
-        const qsizetype split = all.indexOf("\r\n\r\n");
-        Reply r;
-        r.head = all.left(split);
-        r.body = all.mid(split + 4);
-        r.status = all.mid(9, 3).toInt();
-        return r;
+        return WebReply::send(f->server().httpPort(), request);
     }
-    Reply get(const QString& target)
-    {
-        return get("GET " + target.toUtf8() + " HTTP/1.1\r\nHost: localhost\r\n\r\n");
-    }
+    WebReply get(const QString& target) { return WebReply::get(f->server().httpPort(), target); }
 
 private slots:
     void initTestCase()
@@ -56,20 +33,20 @@ private slots:
 
     void mainPage()
     {
-        const Reply r = get(QStringLiteral("/"));
+        const WebReply r = get(QStringLiteral("/"));
         QCOMPARE(r.status, 200);
         QVERIFY(r.body.contains("Oto Korvel"));
     }
 
     void pictures()
     {
-        const Reply r = get(QStringLiteral("/resimgoster.ashx?id=3"));
-        const Reply none = get(QStringLiteral("/resimgoster.ashx?id=999999999"));
+        const WebReply r = get(QStringLiteral("/resimgoster.ashx?id=3"));
+        const WebReply none = get(QStringLiteral("/resimgoster.ashx?id=999999999"));
         QCOMPARE(none.status, 404);
         QCOMPARE(get(QStringLiteral("/resimgoster.ashx?id=abc")).status, 404);
         // Item 3 may have no picture; find one that has.
         for (int id = 1; id < 40; ++id) {
-            const Reply p = get(QStringLiteral("/resimgoster.ashx?id=%1").arg(id));
+            const WebReply p = get(QStringLiteral("/resimgoster.ashx?id=%1").arg(id));
             if (p.status != 200)
                 continue;
             QVERIFY(p.head.contains("Content-Type: image/jpeg"));
@@ -82,8 +59,8 @@ private slots:
 
     void paymentPageShowsItsParametersEscaped()
     {
-        const Reply r = get(QStringLiteral("/nivakart.html?carino=1200&sube=MERKEZ&firmasi=A&B%"
-                                           "20Oto%20%3Cb%3E&bakiye=1.234,50%20TL"));
+        const WebReply r = get(QStringLiteral("/nivakart.html?carino=1200&sube=MERKEZ&firmasi=A&B%"
+                                              "20Oto%20%3Cb%3E&bakiye=1.234,50%20TL"));
         QCOMPARE(r.status, 200);
         QVERIFY(r.body.contains("1200"));
         QVERIFY(r.body.contains("MERKEZ"));
@@ -94,21 +71,20 @@ private slots:
 
     void requestFormAndPost()
     {
-        const Reply form =
+        const WebReply form =
             get(QStringLiteral("/formmailgonder.aspx?carino=0&kullanici=%20&id=PC-1"));
         QCOMPARE(form.status, 200);
         QVERIFY(form.body.contains("<form"));
         QVERIFY(form.body.contains("PC-1"));
-        const QByteArray body = "id=PC-1&firmaadi=Yeni+Bayi&mesaj=merhaba";
-        const Reply posted = get("POST /formmailgonder.aspx HTTP/1.1\r\nContent-Length: " +
-                                 QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        const WebReply posted =
+            WebReply::postForm(f->server().httpPort(), "id=PC-1&firmaadi=Yeni+Bayi&mesaj=merhaba");
         QCOMPARE(posted.status, 200);
         QVERIFY(f->server().log().contains("web request form stored"));
     }
 
     void installerDownload()
     {
-        const Reply r = get(QStringLiteral("/exe/OtoKorvelSetup.exe"));
+        const WebReply r = get(QStringLiteral("/exe/OtoKorvelSetup.exe"));
         QCOMPARE(r.status, 200);
         QCOMPARE(r.body, QByteArray("MZ-installer-bytes"));
     }

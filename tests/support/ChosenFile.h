@@ -2,8 +2,8 @@
 
 #include "SaveFileChooser.h"
 
-/// Answers the save dialogs with a fixed path and remembers what it was asked; installed
-/// for its lifetime.
+/// Answers the save and open dialogs with a fixed path and remembers what it was asked;
+/// installed for its lifetime.
 class ChosenFile : public ui::SaveFileChooser
 {
 public:
@@ -13,6 +13,11 @@ public:
     {
         askedFilter = filter;
         askedSuffix = suffix;
+        return m_path;
+    }
+    QString chooseOpenFile(QWidget*, const QString& filter) override
+    {
+        askedFilter = filter;
         return m_path;
     }
     QString askedFilter;

@@ -2,8 +2,10 @@
 
 #include "ClientDataSet.h"
 #include "DataSetHelpers.h"
+#include "DemoUsers.h"
 #include "Parts.h"
 #include "RemoteConnection.h"
+#include "SearchBar.h"
 #include "TForm1.h"
 #include "TServerMethods1Client.h"
 #include "TaskPool.h"
@@ -28,6 +30,11 @@ MainWindowFixture::MainWindowFixture(const QStringList& serverArgs)
     qputenv("OTOKORVEL_WEB_BASE", web);
     qputenv("OTOKORVEL_DOWNLOAD_BASE", web);
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    // A test that moved the configuration folder keeps it; otherwise the settings folder is
+    // a fresh one, so no test reads what another or a real run saved.
+    m_eskiAyarlar = qgetenv("XDG_CONFIG_HOME");
+    if (m_eskiAyarlar.isEmpty())
+        qputenv("XDG_CONFIG_HOME", m_ayarlar.path().toUtf8());
 }
 
 MainWindowFixture::~MainWindowFixture()
@@ -37,6 +44,8 @@ MainWindowFixture::~MainWindowFixture()
     QLocale::setDefault(m_locale);
     for (const char* name : EnvNames)
         qunsetenv(name);
+    if (m_eskiAyarlar.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
 }
 
 bool MainWindowFixture::login(const QString& workstation, int width)
@@ -49,12 +58,12 @@ bool MainWindowFixture::login(const QString& workstation, int width)
     TForm1& form = *m_window;
     form.bagc.HostName = QStringLiteral("127.0.0.1");
     form.bagc.Port = QString::number(server.port());
+    // As the login leaves it: every clone of the connection speaks for the user.
+    form.bagc.Auth = DemoUsers::of(workstation);
     try {
-        RemoteConnection baglanti;
-        baglanti.HostName = form.bagc.HostName;
-        baglanti.Port = form.bagc.Port;
-        baglanti.Open();
-        TServerMethods1Client proxy(baglanti);
+        const std::unique_ptr<RemoteConnection> baglanti = form.bagc.Clone();
+        baglanti->Open();
+        TServerMethods1Client proxy(*baglanti);
         form.sbilgi.Kopyala(*proxy.BuyukGetir(workstation));
     } catch (const std::exception& e) {
         m_error = QString::fromUtf8(e.what());
@@ -66,6 +75,11 @@ bool MainWindowFixture::login(const QString& workstation, int width)
     }
     form.sbilgi.SetBILGISAYARID(workstation);
     form.sbilgi.SetDisip(QStringLiteral("127.0.0.1"));
+    // A test types far faster than a person: its keys count as typed a second apart, so the
+    // search box takes no test's typing for a barcode scanner unless the test says so.
+    form.findChild<SearchBar*>(QStringLiteral("Panel2"))->setKeyClock([t = qint64(0)]() mutable {
+        return t += 1000;
+    });
     form.KullaniciTipineGoreAyarla();
     form.AnaBilgiAl();
     form.resize(width, 700);

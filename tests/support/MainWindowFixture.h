@@ -7,19 +7,23 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 
 class TForm1;
 
 /// A main window logged in against a real server with its demo data, as a Turkish user
-/// sees it after the login: the session record from `BuyukGetir` for a demo workstation,
+/// sees it after the login: the connection carrying the credentials of the workstation's
+/// demo user, the session record from `BuyukGetir` for that workstation,
 /// the adaptation to the user type done, the window shown. Messages are answered by a
 /// scripted presenter; shell and process end are recorded. Before the window goes, the
 /// fixture waits for the background work it may have started.
 ///
 /// Demo workstations: "DEMO-BAYI" (dealer, type 3, account 1200 with a cart), "DEMO-USTA"
 /// (type 4, account 1201), "DEMO-SATICI" (salesman MEHMET, type 1), "DEMO-YONETICI"
-/// (sales manager AYSE, type 2).
+/// (sales manager AYSE, type 2). Keys typed into the search box count as a person's, a second
+/// apart (a test of the barcode scanner sets its own clock); the configuration folder is a
+/// fresh one unless the test moved it.
 class MainWindowFixture
 {
 public:
@@ -52,6 +56,8 @@ public:
 
 private:
     QLocale m_locale;
+    QTemporaryDir m_ayarlar; // the configuration folder, unless the test chose one
+    QByteArray m_eskiAyarlar;
     QString m_error;
     std::unique_ptr<TForm1> m_window;
 };

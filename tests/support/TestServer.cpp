@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 
 QString TestServer::binary()
 {
@@ -22,7 +23,7 @@ QString TestServer::deadPort()
     return QString::number(probe.serverPort());
 }
 
-TestServer::TestServer(const QStringList& extraArgs)
+TestServer::TestServer(const QStringList& extraArgs, int descriptorLimit)
 {
     QStringList args{QStringLiteral("--db"),        databasePath(),
                      QStringLiteral("--port"),      QStringLiteral("0"),
@@ -31,7 +32,13 @@ TestServer::TestServer(const QStringList& extraArgs)
     // The log goes to a file: an unread pipe would fill up and stall the server.
     m_process.setStandardErrorFile(m_dir.filePath(QStringLiteral("server.log")));
     // A test program that crashes must not leave its server running.
-    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    m_process.setChildProcessModifier([descriptorLimit] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (descriptorLimit > 0) {
+            const rlimit limit{rlim_t(descriptorLimit), rlim_t(descriptorLimit)};
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        }
+    });
     m_process.start(binary(), args);
     if (!m_process.waitForStarted(10000)) {
         m_error = m_process.errorString();
@@ -89,6 +96,8 @@ QList<QVariantList> TestServer::sql(const QString& statement, const QVariantList
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(databasePath());
+        // The server may be writing; wait for it rather than fail.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=20000"));
         db.open();
         QSqlQuery q(db);
         q.prepare(statement);

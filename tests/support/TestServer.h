@@ -12,8 +12,9 @@ class TestServer
 {
 public:
     /// Starts the server with `extraArgs` (for example "--fault", "..."); on failure
-    /// `error()` says why and `port()` is 0.
-    explicit TestServer(const QStringList& extraArgs = {});
+    /// `error()` says why and `port()` is 0. A `descriptorLimit` above 0 is the most files
+    /// and sockets the server process may hold at once.
+    explicit TestServer(const QStringList& extraArgs = {}, int descriptorLimit = 0);
     ~TestServer();
 
     bool started() const { return m_port != 0; }

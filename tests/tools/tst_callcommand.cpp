@@ -28,9 +28,29 @@ Run call(const QStringList& args)
     return r;
 }
 
-QStringList at(const TestServer& server, const QStringList& rest)
+/// Arguments that reach `server` without logging in.
+QStringList anonymous(const TestServer& server, const QStringList& rest)
 {
     return QStringList{"--host", "127.0.0.1", "--port", QString::number(server.port())} + rest;
+}
+
+/// Arguments that reach `server` logged in as the demo dealer.
+QStringList at(const TestServer& server, const QStringList& rest)
+{
+    return anonymous(
+        server,
+        QStringList{"--workstation", "DEMO-BAYI", "--user", "BAYI", "--password", "3333"} + rest);
+}
+
+QString passwordIn(const Run& r)
+{
+    return r.json()
+        .value("result")
+        .toObject()
+        .value("fields")
+        .toObject()
+        .value("FSIFRE")
+        .toString();
 }
 
 } // namespace
@@ -50,6 +70,33 @@ private slots:
         const QJsonObject result = r.json().value("result").toObject();
         QCOMPARE(result.value("type").toString(), QStringLiteral("baglantiu.TSonucBilgisi"));
         QCOMPARE(result.value("fields").toObject().value("FVarmi"), QJsonValue(true));
+        QCOMPARE(passwordIn(r), QStringLiteral("3333"));
+    }
+
+    void withoutCredentialsOnlyTheLoginAnswers()
+    {
+        const Run login = call(anonymous(m_server, {"BuyukGetir", "DEMO-BAYI"}));
+        QCOMPARE(login.code, 0);
+        QVERIFY(passwordIn(login) != QStringLiteral("3333"));
+        const Run r = call(anonymous(m_server, {"KayanYaziGetir"}));
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.err.trimmed(), QStringLiteral("Bu işlem için giriş yapılmalı"));
+        const Run wrong = call(anonymous(m_server, {"--workstation", "DEMO-BAYI", "--user", "BAYI",
+                                                    "--password", "9999", "KayanYaziGetir"}));
+        QCOMPARE(wrong.code, 1);
+        QVERIFY(wrong.err.contains(QStringLiteral("hatalı")));
+    }
+
+    void credentialsFromTheEnvironment()
+    {
+        qputenv("OTOKORVEL_WORKSTATION", "DEMO-USTA");
+        qputenv("OTOKORVEL_USER", "USTA");
+        qputenv("OTOKORVEL_PASSWORD", "4444");
+        const Run r = call(anonymous(m_server, {"BuyukGetir", "DEMO-USTA"}));
+        for (const char* name : {"OTOKORVEL_WORKSTATION", "OTOKORVEL_USER", "OTOKORVEL_PASSWORD"})
+            qunsetenv(name);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(passwordIn(r), QStringLiteral("4444"));
     }
 
     void recordParameterAndTable()
@@ -104,6 +151,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::newRow("no method") << QStringList{};
+        QTest::newRow("option without value") << QStringList{"--user"};
+        QTest::newRow("unknown option") << QStringList{"--kullanici", "BAYI", "KayanYaziGetir"};
         QTest::newRow("unknown method") << QStringList{"Nope"};
         QTest::newRow("method name case") << QStringList{"kayanyazigetir"};
         QTest::newRow("missing parameter") << QStringList{"SepetVer2"};
@@ -163,9 +212,10 @@ private slots:
 
     void negativeNumberIsAParameter()
     {
+        // The server is asked, and refuses an account that is not the dealer's.
         const Run r = call(at(m_server, {"SepetVer2", "-5"}));
-        QCOMPARE(r.code, 0);
-        QVERIFY(r.json().contains("result"));
+        QVERIFY2(r.code == 1, qPrintable(r.err));
+        QVERIFY(!r.err.contains("Unknown option"));
     }
 
 private:

@@ -5,6 +5,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -165,6 +166,29 @@ private slots:
         QVERIFY(done.wait(5000));
         QCOMPARE(server.requests("/b"), 1);
         QCOMPARE(control.picture().size(), QSize(9, 9));
+    }
+
+    void aPictureIsFetchedOnceWithACacheFolder()
+    {
+        TinyHttpServer server;
+        server.route("/r", {"200 OK", "image/png", TestPictures::encoded("PNG", {12, 10})});
+        QTemporaryDir folder;
+        TAsyncResim::setCacheFolder(folder.path());
+        const auto load = [&] {
+            TAsyncResim control; // a new control for every opening of the detail dialog
+            QSignalSpy done(&control, &TAsyncResim::finished);
+            control.SetUrl(server.url("/r"));
+            return done.wait(5000) ? control.picture().size() : QSize();
+        };
+        const QSize first = load();
+        const QSize second = load();
+        TAsyncResim::setCacheFolder(QString());
+        QCOMPARE(first, QSize(12, 10));
+        QCOMPARE(second, QSize(12, 10));
+        QCOMPARE(server.requests("/r"), 1);
+        // Without a folder every control fetches again.
+        QCOMPARE(load(), QSize(12, 10));
+        QCOMPARE(server.requests("/r"), 2);
     }
 
     void latestAddressWins()

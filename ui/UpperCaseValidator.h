@@ -2,6 +2,8 @@
 
 #include <QValidator>
 
+namespace ui {
+
 /// Keeps an edit's text in upper case: every letter typed or pasted is turned into its
 /// capital as it arrives, like an edit box with upper-case input.
 class UpperCaseValidator : public QValidator
@@ -13,3 +15,5 @@ public:
 
     State validate(QString& input, int& position) const override;
 };
+
+} // namespace ui

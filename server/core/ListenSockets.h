@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-namespace server::net {
+namespace server {
 
 /// One listening socket shared by the worker threads: each worker gets its own descriptor
 /// of it and accepts from the one queue of waiting connections whenever it is free, so a
@@ -28,4 +28,4 @@ private:
     int m_port = 0;
 };
 
-} // namespace server::net
+} // namespace server

@@ -8,7 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace server::net {
+namespace server {
 
 namespace {
 
@@ -67,4 +67,4 @@ int ListenSockets::take(int i)
     return fd;
 }
 
-} // namespace server::net
+} // namespace server

@@ -1,5 +1,7 @@
 #include "UpperCaseValidator.h"
 
+namespace ui {
+
 QValidator::State UpperCaseValidator::validate(QString& input, int& position) const
 {
     const qsizetype before = input.size();
@@ -8,3 +10,5 @@ QValidator::State UpperCaseValidator::validate(QString& input, int& position) co
     position += static_cast<int>(input.size() - before);
     return Acceptable;
 }
+
+} // namespace ui

@@ -3,6 +3,8 @@
 #include "MethodCatalogue.h"
 #include "RemoteError.h"
 
+#include <QHostAddress>
+#include <QHostInfo>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -17,45 +19,63 @@ using namespace remote;
 
 namespace {
 
-// A call that has not finished by then is counted as failed and its connection dropped.
-constexpr auto StallLimit = std::chrono::seconds(10);
-
 QByteArray framed(WireCodec::Kind kind, const QByteArray& body)
 {
     const auto header = WireCodec::frameHeader(kind, std::uint32_t(body.size()), false);
     return QByteArray(header.data(), header.size()) + body;
 }
 
-/// The method's call with an Out placeholder or a zero for every parameter.
-WireCodec::Call callOf(const QString& method)
+/// The IPv4 address of `host` in host byte order.
+quint32 addressOf(const QString& host)
+{
+    QHostAddress address(host);
+    if (address.protocol() != QAbstractSocket::IPv4Protocol) {
+        address.clear();
+        for (const QHostAddress& a : QHostInfo::fromName(host).addresses()) {
+            if (a.protocol() == QAbstractSocket::IPv4Protocol) {
+                address = a;
+                break;
+            }
+        }
+    }
+    if (address.isNull())
+        throw std::runtime_error("no IPv4 address for " + host.toStdString());
+    return address.toIPv4Address();
+}
+
+} // namespace
+
+QByteArray ConnectCallLoad::callMessage(const QString& method, std::vector<WireValue> inputs)
 {
     const MethodSignature* sig = MethodCatalogue::find(method);
     if (!sig)
         throw std::runtime_error("unknown method " + method.toStdString());
     WireCodec::Call call{sig->commandText(), {}};
+    size_t next = 0;
     for (const auto& p : sig->params) {
         if (p.out)
             call.params.push_back(WireValue::out(p.type));
-        else if (p.type == WireTag::Int32)
-            call.params.push_back(WireValue::int32(0));
+        else if (next < inputs.size())
+            call.params.push_back(std::move(inputs[next++]));
         else
-            throw std::runtime_error("only methods with integer inputs are supported");
+            throw std::runtime_error("too few inputs for " + method.toStdString());
     }
-    return call;
+    if (next != inputs.size())
+        throw std::runtime_error("too many inputs for " + method.toStdString());
+    return framed(WireCodec::Kind::Call, WireCodec::encodeCall(call));
 }
 
-} // namespace
-
 ConnectCallLoad::ConnectCallLoad(const Options& options)
-    : m_options(options),
-      m_hello(framed(
-          WireCodec::Kind::Hello,
-          WireCodec::encodeHello({WireCodec::ProtocolVersion, QStringLiteral("datasnap/")}))),
-      m_call(framed(WireCodec::Kind::Call, WireCodec::encodeCall(callOf(options.method)))),
+    : m_options(options), m_address(addressOf(options.host)),
+      m_hello(framed(WireCodec::Kind::Hello,
+                     WireCodec::encodeHello({WireCodec::ProtocolVersion,
+                                             QStringLiteral("datasnap/"), options.credentials}))),
       m_epoll(::epoll_create1(EPOLL_CLOEXEC)), m_slots(size_t(options.connections))
 {
     if (m_epoll < 0)
         throw std::runtime_error(std::strerror(errno));
+    if (m_options.calls.empty())
+        throw std::runtime_error("no calls to make");
 }
 
 ConnectCallLoad::~ConnectCallLoad()
@@ -81,7 +101,7 @@ ConnectCallLoad::Outcome ConnectCallLoad::run()
         const int n = ::epoll_wait(m_epoll, events.data(), int(events.size()), 100);
         for (int i = 0; i < n; ++i)
             onEvent(m_slots[events[i].data.u32], events[i].events);
-        expireStalled(Clock::now());
+        abandonStalled(Clock::now());
     }
     m_outcome.seconds = m_options.seconds;
     return m_outcome;
@@ -100,18 +120,19 @@ void ConnectCallLoad::start(Slot& slot)
     slot.started = Clock::now();
     slot.input.clear();
     slot.stage = Stage::Connecting;
+    slot.call = &m_options.calls[m_nextCall++ % m_options.calls.size()];
     slot.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(m_options.port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_addr.s_addr = htonl(m_address);
     const int one = 1;
     ::setsockopt(slot.fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    if (!m_options.singleSource)
+    if (!m_options.singleSource && (m_address >> 24) == 127)
         bindSource(slot);
     if (::connect(slot.fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 &&
         errno != EINPROGRESS)
-        return finish(slot, false);
+        return finish(slot, End::Failed);
     epoll_event ev{};
     ev.events = EPOLLOUT | EPOLLIN;
     ev.data.u32 = std::uint32_t(&slot - m_slots.data());
@@ -147,7 +168,7 @@ void ConnectCallLoad::onConnected(Slot& slot)
     socklen_t length = sizeof error;
     ::getsockopt(slot.fd, SOL_SOCKET, SO_ERROR, &error, &length);
     if (error != 0 || !sendAll(slot.fd, m_hello))
-        return finish(slot, false);
+        return finish(slot, End::Failed);
     slot.stage = Stage::AwaitWelcome;
     epoll_event ev{};
     ev.events = EPOLLIN;
@@ -157,7 +178,7 @@ void ConnectCallLoad::onConnected(Slot& slot)
 
 void ConnectCallLoad::onReadable(Slot& slot)
 {
-    char buffer[4096];
+    char buffer[65536];
     for (;;) {
         const ssize_t n = ::recv(slot.fd, buffer, sizeof buffer, 0);
         if (n > 0) {
@@ -166,22 +187,26 @@ void ConnectCallLoad::onReadable(Slot& slot)
         }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             break;
-        return finish(slot, false); // closed or failed before the answer was complete
+        return finish(slot, End::Failed); // closed or failed before the answer was complete
     }
     WireCodec::Kind kind;
     try {
         if (!takeMessage(slot, kind))
             return;
     } catch (const RemoteError&) {
-        return finish(slot, false); // not a frame of the protocol
+        return finish(slot, End::Failed); // not a frame of the protocol
     }
     if (slot.stage == Stage::AwaitWelcome && kind == WireCodec::Kind::Welcome) {
         slot.stage = Stage::AwaitResult;
-        if (!sendAll(slot.fd, m_call))
-            finish(slot, false);
+        if (!sendAll(slot.fd, *slot.call))
+            finish(slot, End::Failed);
         return;
     }
-    finish(slot, slot.stage == Stage::AwaitResult && kind == WireCodec::Kind::Result);
+    if (slot.stage != Stage::AwaitResult)
+        return finish(slot, End::Failed);
+    finish(slot, kind == WireCodec::Kind::Result  ? End::Answered
+                 : kind == WireCodec::Kind::Error ? End::Error
+                                                  : End::Failed);
 }
 
 bool ConnectCallLoad::takeMessage(Slot& slot, WireCodec::Kind& kind)
@@ -208,24 +233,36 @@ bool ConnectCallLoad::sendAll(int fd, const QByteArray& bytes)
     return ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
 }
 
-void ConnectCallLoad::finish(Slot& slot, bool ok)
+void ConnectCallLoad::finish(Slot& slot, End end)
 {
     ::close(slot.fd);
     slot.fd = -1;
     const auto now = Clock::now();
-    if (now >= m_windowStart && now < m_windowEnd) {
-        if (ok)
-            m_outcome.latenciesMs.push_back(
-                std::chrono::duration<double, std::milli>(now - slot.started).count());
-        else
-            ++m_outcome.failures;
+    if (now < m_windowStart || now >= m_windowEnd)
+        return;
+    switch (end) {
+    case End::Answered:
+        m_outcome.latenciesMs.push_back(
+            std::chrono::duration<double, std::milli>(now - slot.started).count());
+        break;
+    case End::Error:
+        ++m_outcome.errors;
+        break;
+    case End::Abandoned:
+        ++m_outcome.abandoned;
+        break;
+    case End::Failed:
+        ++m_outcome.failures;
+        break;
     }
 }
 
-void ConnectCallLoad::expireStalled(Clock::time_point now)
+void ConnectCallLoad::abandonStalled(Clock::time_point now)
 {
+    const auto limit = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(m_options.abandonSeconds));
     for (Slot& s : m_slots) {
-        if (s.fd >= 0 && now - s.started > StallLimit)
-            finish(s, false);
+        if (s.fd >= 0 && now - s.started > limit)
+            finish(s, End::Abandoned);
     }
 }

@@ -1,0 +1,44 @@
+#include "PrintPreview.h"
+
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace ui {
+
+namespace {
+
+/// Qt's print preview dialog, landscape: the grids are wide.
+class DialogPreview : public PrintPreview
+{
+public:
+    void preview(QWidget* parent, const QTextDocument& document, const QString& title) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setDocName(title);
+        QPrintPreviewDialog dialog(&printer, parent);
+        dialog.setWindowTitle(title);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                         [&document](QPrinter* p) { document.print(p); });
+        dialog.exec();
+    }
+};
+
+PrintPreview* installed = nullptr;
+
+} // namespace
+
+void PrintPreview::install(PrintPreview* preview)
+{
+    installed = preview;
+}
+
+PrintPreview& PrintPreview::current()
+{
+    static DialogPreview standard;
+    return installed ? *installed : standard;
+}
+
+} // namespace ui
