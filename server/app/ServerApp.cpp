@@ -83,7 +83,7 @@ ServerApp::~ServerApp()
 
 store::DatabaseSettings ServerApp::databaseSettings() const
 {
-    return {m_options.databasePath, m_options.postgres};
+    return {m_options.databasePath, m_options.postgres, m_options.postgresPassword};
 }
 
 bool ServerApp::prepareDatabase()
@@ -118,7 +118,8 @@ int ServerApp::run()
         return serve();
     if (cmd.first() == u"bind-workstation" && cmd.size() == 3)
         return bindWorkstation(cmd[1], cmd[2]);
-    fail(QStringLiteral("unknown command '%1'\n%2").arg(cmd.join(u' '), ServerOptions::usage()));
+    fail(QStringLiteral("unknown command '%1' (otokorvel-server --help lists the commands)")
+             .arg(cmd.join(u' ')));
     return 2;
 }
 
@@ -209,7 +210,8 @@ int ServerApp::serve()
         }
         m_workers.push_back(std::move(worker));
     }
-    m_site = std::make_unique<web::WebSite>(*m_db, m_options.installerPath);
+    m_site = std::make_unique<web::WebSite>(*m_db, m_options.installerPath,
+                                            m_options.clientPackagePath);
     m_http = std::make_unique<web::HttpServer>(webSocket.take(0), *m_site, m_webLimits);
     quitOnSignals();
     std::printf("port=%d http-port=%d\n", sockets.port(), webSocket.port());

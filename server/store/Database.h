@@ -19,7 +19,8 @@ namespace server::store {
 struct DatabaseSettings
 {
     QString sqlitePath;
-    QString postgres; // "host=… port=… dbname=… user=… password=…"
+    QString postgres;         // "host=… port=… dbname=… user=… password=…"
+    QString postgresPassword; // given apart, so it need not travel in the connection text
 };
 
 /// One database connection, used by exactly one thread, with its own cache of prepared
@@ -61,6 +62,9 @@ public:
     /// Runs `work` inside a write transaction; commits, or rolls back and rethrows.
     void writeTransaction(const std::function<void()>& work);
     bool hasTable(const QString& name);
+    /// Whether the database answers; false with the reason otherwise. A SQLite file that
+    /// has been removed no longer counts, though the open connection would go on reading it.
+    bool ping(QString& error);
 
 private:
     friend class StatementWatch;
