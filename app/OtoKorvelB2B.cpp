@@ -6,6 +6,7 @@
 #include "MessagePresenter.h"
 #include "TAsyncResim.h"
 #include "TForm1.h"
+#include "UiPictures.h"
 #include "VisualStyle.h"
 #include "WorkstationIdentity.h"
 
@@ -103,6 +104,9 @@ int OtoKorvelB2B::run(int argc, char** argv)
     prepare();
     OtoKorvelB2B app(argc, argv);
     loadQtTranslations();
+    // The desktop finds the program's launcher and icon (otokorvel.desktop) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("otokorvel"));
+    QApplication::setWindowIcon(UiPictures::programIcon());
     // Qt has taken its own options (-platform, -style …) out; whatever is left must be ours.
     CommandLine line = commandLine();
     if (const auto outcome = line.parse(app.arguments()); outcome != CommandLine::Outcome::Run) {

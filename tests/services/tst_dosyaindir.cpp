@@ -52,6 +52,19 @@ struct Fixture
 const QString Target = QStringLiteral("OtoKorvelSetup.exe");
 const Tdosyaindir::Package Windows = Tdosyaindir::Package::windows();
 
+/// Runs the Windows update against `f`'s server and checks that it ends the program with
+/// `error` shown, nothing saved and nothing started.
+void endsWithNothingSaved(Fixture& f, const QString& error)
+{
+    Tdosyaindir w(nullptr, 10, Windows);
+    w.FormActivate();
+    QTRY_COMPARE_WITH_TIMEOUT(f.seams.exitCodes(), QList<int>({0}), 10000);
+    QVERIFY(f.seams.opened().isEmpty());
+    QVERIFY(!QFile::exists(f.dataHome.filePath(Target)));
+    QCOMPARE(f.presenter.texts(), QStringList(QStringLiteral("Hata Oluştu !\r\nHata: ") + error));
+    QCOMPARE(f.presenter.entries().first().shown, ScriptedPresenter::Shown::Error);
+}
+
 } // namespace
 
 class TestDosyaindir : public QObject
@@ -251,14 +264,7 @@ private slots:
         QFETCH(QString, error);
         Fixture f;
         f.server.respond(status, body, true, headers);
-        Tdosyaindir w(nullptr, 10, Windows);
-        w.FormActivate();
-        QTRY_COMPARE_WITH_TIMEOUT(f.seams.exitCodes(), QList<int>({0}), 10000);
-        QVERIFY(f.seams.opened().isEmpty());
-        QVERIFY(!QFile::exists(f.dataHome.filePath(Target)));
-        QCOMPARE(f.presenter.texts(),
-                 QStringList(QStringLiteral("Hata Oluştu !\r\nHata: ") + error));
-        QCOMPARE(f.presenter.entries().first().shown, ScriptedPresenter::Shown::Error);
+        endsWithNothingSaved(f, error);
     }
 
     void unverifiedDownloadIsNeverSaved_data()
@@ -288,13 +294,7 @@ private slots:
         Fixture f;
         f.server.respond("200 OK", "MZ installer");
         f.server.respondAt("/exe/OtoKorvelSetup.exe.sha256", status, digest);
-        Tdosyaindir w(nullptr, 10, Windows);
-        w.FormActivate();
-        QTRY_COMPARE_WITH_TIMEOUT(f.seams.exitCodes(), QList<int>({0}), 10000);
-        QVERIFY(f.seams.opened().isEmpty());
-        QVERIFY(!QFile::exists(f.dataHome.filePath(Target)));
-        QCOMPARE(f.presenter.texts(),
-                 QStringList(QStringLiteral("Hata Oluştu !\r\nHata: ") + error));
+        endsWithNothingSaved(f, error);
     }
 
     void debianPackageGoesToThePackageManager()
