@@ -2,6 +2,7 @@
 
 #include "AnimatedPicture.h"
 #include "PictureBox.h"
+#include "PlainLabel.h"
 #include "UiPictures.h"
 
 #include <QGridLayout>
@@ -15,6 +16,13 @@ using namespace ui;
 namespace {
 
 constexpr int Height = 100;
+constexpr int LogoWidth = 412;
+constexpr int BannerWidth = 409;
+/// On a narrow screen the logo and the banner give way, down to these widths, so that the
+/// session's names keep the room they need.
+constexpr int NarrowLogoWidth = 230;
+constexpr int NarrowBannerWidth = 180;
+constexpr int LabelsWidth = 400;
 
 } // namespace
 
@@ -28,13 +36,20 @@ HeaderPanel::HeaderPanel(QWidget* parent)
     setAttribute(Qt::WA_StyledBackground);
     setFixedHeight(Height);
 
-    Image1->setFixedSize(412, Height);
+    Image1->setMinimumWidth(NarrowLogoWidth);
+    Image1->setMaximumWidth(LogoWidth);
+    Image1->setFixedHeight(Height);
     Image1->setPicture(UiPictures::logo().toImage());
     Image1->setCenter(true);
+    // Scaled down whole when the logo has less room than its picture. The three parts share
+    // what the window gives beyond their least widths; logo and banner stop at their own.
+    Image1->setProportional(true);
     Image1->setTransparent(true);
 
     RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
-    RxGIFAnimator1->setFixedSize(409, Height);
+    RxGIFAnimator1->setMinimumWidth(NarrowBannerWidth);
+    RxGIFAnimator1->setMaximumWidth(BannerWidth);
+    RxGIFAnimator1->setFixedHeight(Height);
     RxGIFAnimator1->setCenter(true);
     RxGIFAnimator1->setStretch(true);
     RxGIFAnimator1->setTransparent(true);
@@ -55,9 +70,9 @@ HeaderPanel::HeaderPanel(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 6, 0);
     layout->setSpacing(6);
-    layout->addWidget(Image1);
+    layout->addWidget(Image1, 1);
     layout->addWidget(GridPanel1, 1);
-    layout->addWidget(RxGIFAnimator1);
+    layout->addWidget(RxGIFAnimator1, 1);
     layout->addWidget(Button3);
 }
 
@@ -66,7 +81,9 @@ QWidget* HeaderPanel::buildLabels()
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("GridPanel1"));
     auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(8, 8, 8, 8);
+    panel->setMinimumWidth(LabelsWidth);
+    grid->setContentsMargins(8, 4, 8, 4);
+    grid->setVerticalSpacing(0);
     grid->setColumnStretch(0, 18);
     grid->setColumnStretch(1, 82);
     const QStringList captions{QStringLiteral("Kullanıcı: "), QStringLiteral("Firma: "),
@@ -74,7 +91,7 @@ QWidget* HeaderPanel::buildLabels()
     QList<QLabel*> values;
     for (int row = 0; row < captions.size(); ++row) {
         grid->addWidget(new QLabel(captions[row], panel), row, 0);
-        values << new QLabel(panel);
+        values << new PlainLabel(panel);
         // Long names are cut at the panel's edge rather than widening the window.
         values.constLast()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         grid->addWidget(values.constLast(), row, 1);
@@ -85,6 +102,8 @@ QWidget* HeaderPanel::buildLabels()
     kullanicilbl->setObjectName(QStringLiteral("kullanicilbl"));
     cariadilbl->setObjectName(QStringLiteral("cariadilbl"));
     saticilbl->setObjectName(QStringLiteral("saticilbl"));
+    // The salesman's name, telephone and mail take a second line where the header is narrow.
+    saticilbl->setWordWrap(true);
     return panel;
 }
 

@@ -1,16 +1,20 @@
 #include "OtoKorvelB2B.h"
 
+#include "CommandLine.h"
 #include "DialogPresenter.h"
 #include "Folders.h"
 #include "MessagePresenter.h"
 #include "TAsyncResim.h"
 #include "TForm1.h"
+#include "UiPictures.h"
 #include "VisualStyle.h"
 #include "WorkstationIdentity.h"
 
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTextStream>
-#include <cstring>
+#include <QTranslator>
 #include <unistd.h>
 
 using namespace platform;
@@ -18,13 +22,30 @@ using namespace ui;
 
 namespace {
 
-bool hasSwitch(int argc, char** argv, const char* name)
+const QCommandLineOption
+    WorkstationIdOption(QStringLiteral("workstation-id"),
+                        QStringLiteral("Bu bilgisayarın istasyon kimliğini yazar ve çıkar."));
+
+CommandLine commandLine()
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], name) == 0)
-            return true;
-    }
-    return false;
+    CommandLine line(QStringLiteral("otokorvel"),
+                     QStringLiteral("Oto Korvel B2B Programı: bayi ve satıcıların sipariş "
+                                    "programı.\nSunucu adresleri ortam değişkenleriyle "
+                                    "değiştirilebilir: OTOKORVEL_SERVER_HOST, "
+                                    "OTOKORVEL_SERVER_PORT, OTOKORVEL_WEB_BASE, "
+                                    "OTOKORVEL_DOWNLOAD_BASE."),
+                     QStringLiteral("Bu yardımı gösterir ve çıkar."),
+                     QStringLiteral("Sürümü gösterir ve çıkar."));
+    line.parser().addOption(WorkstationIdOption);
+    return line;
+}
+
+QStringList argumentList(int argc, char** argv)
+{
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list << QString::fromLocal8Bit(argv[i]);
+    return list;
 }
 
 } // namespace
@@ -57,12 +78,42 @@ void OtoKorvelB2B::prepare()
     }
 }
 
+bool OtoKorvelB2B::loadQtTranslations()
+{
+    // A Turkish program: Qt's own dialogs and texts in Turkish whatever the system's language.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qt"),
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        qWarning("Qt's Turkish translations (qt_tr.qm) are not installed; Qt's own texts "
+                 "stay English");
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
 int OtoKorvelB2B::run(int argc, char** argv)
 {
-    if (hasSwitch(argc, argv, "--workstation-id"))
-        return printWorkstationId(argc, argv);
+    const QStringList arguments = argumentList(argc, argv);
+    // Help, version and the workstation identity are answered before the window system is
+    // reached, so they also work where there is no display.
+    if (const auto code = answerWithoutWindows(arguments))
+        return *code;
     prepare();
     OtoKorvelB2B app(argc, argv);
+    loadQtTranslations();
+    // The desktop finds the program's launcher and icon (otokorvel.desktop) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("otokorvel"));
+    QApplication::setWindowIcon(UiPictures::programIcon());
+    // Qt has taken its own options (-platform, -style …) out; whatever is left must be ours.
+    CommandLine line = commandLine();
+    if (const auto outcome = line.parse(app.arguments()); outcome != CommandLine::Outcome::Run) {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return line.answer(outcome, out, err, 2);
+    }
     VisualStyle::apply(QStringLiteral("Zircon")); // the default look stays if it fails
     TAsyncResim::setCacheFolder(cacheFolder() + QStringLiteral("/resimler"));
     DialogPresenter presenter;
@@ -77,9 +128,24 @@ int OtoKorvelB2B::run(int argc, char** argv)
     return exitCode;
 }
 
-int OtoKorvelB2B::printWorkstationId(int argc, char** argv)
+std::optional<int> OtoKorvelB2B::answerWithoutWindows(const QStringList& arguments)
 {
+    CommandLine line = commandLine();
+    const auto outcome = line.parse(arguments);
+    // An error here may be an option of Qt's own; it is judged once Qt has taken those.
+    if (outcome == CommandLine::Outcome::Error ||
+        (outcome == CommandLine::Outcome::Run && !line.parser().isSet(WorkstationIdOption)))
+        return std::nullopt;
+    int argc = 1;
+    char name[] = "otokorvel";
+    char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    QTextStream(stdout) << BilgisayarIdAl() << '\n';
-    return 0;
+    QTextStream out(stdout);
+    if (outcome == CommandLine::Outcome::Run) {
+        out << BilgisayarIdAl() << '\n';
+        return 0;
+    }
+    loadQtTranslations();
+    QTextStream err(stderr);
+    return line.answer(outcome, out, err, 2);
 }

@@ -342,12 +342,15 @@ void WorkGrids::stokKolonAyarla(DataGrid& grid, bool wide)
         grid.setColumnVisible(QString::fromLatin1(key), wide);
     grid.setColumnVisible(FiyatBilgisi, !wide);
     grid.setRowHeight(wide ? WideRowHeight : NarrowRowHeight);
-    grid.applyWeightedWidths();
+    // The narrow layout's fixed widths come out of the grid's width before the weights share
+    // it, so the price summary is not pushed past the right edge.
+    QHash<QString, int> fixed;
     if (!wide) {
         for (const char* oem : {"OEM1", "OEM2", "OEM3"})
-            grid.setColumnWidth(QString::fromLatin1(oem), 80);
-        grid.setColumnWidth(FiyatBilgisi, 150);
+            fixed.insert(QString::fromLatin1(oem), 80);
+        fixed.insert(FiyatBilgisi, 150);
     }
+    grid.applyWeightedWidths(fixed);
     grid.endUpdate();
 }
 

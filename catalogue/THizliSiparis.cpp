@@ -139,7 +139,7 @@ THizliSiparis::THizliSiparis(QWidget* owner, const RemoteConnection& bagc,
 
     connect(cxHizli, &DataGrid::doubleClicked, this, &THizliSiparis::satirSecildi);
     connect(cxHizli, &DataGrid::rowEntered, this, &THizliSiparis::satirSecildi);
-    connect(cxHizli, &DataGrid::resized, cxHizli, &DataGrid::applyWeightedWidths);
+    connect(cxHizli, &DataGrid::resized, cxHizli, [this] { cxHizli->applyWeightedWidths(); });
     connect(&m_isler, &HizliIsler::bulundu, this, &THizliSiparis::bulgularGeldi);
     connect(&m_isler, &HizliIsler::aramaBitti, this, [this] {
         dugmeleriAyarla();

@@ -2,6 +2,7 @@
 
 #include "AdetKutusu.h"
 #include "AppConfig.h"
+#include "PlainLabel.h"
 #include "StokResimAl.h"
 #include "TAsyncResim.h"
 #include "TutarKutusu.h"
@@ -38,7 +39,7 @@ QLabel* caption(const QString& text, QWidget* parent)
 
 QLabel* valueLabel(QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new PlainLabel(parent);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;

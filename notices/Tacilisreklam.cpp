@@ -4,6 +4,7 @@
 #include "AppError.h"
 #include "CheckedConnection.h"
 #include "PixelFont.h"
+#include "PlainLabel.h"
 #include "TServerMethods1Client.h"
 #include "TextHelpers.h"
 #include "UiPictures.h"
@@ -69,7 +70,7 @@ void Tacilisreklam::buildWindow()
 {
     setObjectName(QStringLiteral("acilisreklam"));
     setFocusPolicy(Qt::StrongFocus);
-    Label1 = new QLabel(this);
+    Label1 = new PlainLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(pixelFont(QStringLiteral("Tahoma"), 18, true));

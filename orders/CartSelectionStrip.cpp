@@ -1,5 +1,6 @@
 #include "CartSelectionStrip.h"
 
+#include "PlainLabel.h"
 #include "UiPictures.h"
 
 #include <QHBoxLayout>
@@ -14,7 +15,7 @@ CartSelectionStrip::CartSelectionStrip(QWidget* parent)
                            UiPictures::selectAllIcon())),
       Button5(selectButton(QStringLiteral("Button5"), QStringLiteral("Seçimleri Kaldır"),
                            UiPictures::selectNoneIcon())),
-      lbluyarbakiye(new QLabel(this))
+      lbluyarbakiye(new PlainLabel(this))
 {
     setObjectName(QStringLiteral("panelsec"));
     setFixedHeight(StripHeight);
@@ -26,6 +27,9 @@ CartSelectionStrip::CartSelectionStrip(QWidget* parent)
     // Its own colour, whatever the program's style says about labels.
     lbluyarbakiye->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     lbluyarbakiye->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A long warning wraps within the strip instead of widening the window.
+    lbluyarbakiye->setWordWrap(true);
+    lbluyarbakiye->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

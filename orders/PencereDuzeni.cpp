@@ -1,6 +1,7 @@
 #include "PencereDuzeni.h"
 
 #include "PixelFont.h"
+#include "PlainLabel.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -46,7 +47,7 @@ void PencereDuzeni::dialogDugmeleri(QVBoxLayout& layout, QPushButton* Button1,
 
 QLabel* PencereDuzeni::degerSatiri(QFormLayout& layout, const QString& caption, const char* name)
 {
-    auto* value = new QLabel(layout.parentWidget());
+    auto* value = new ui::PlainLabel(layout.parentWidget());
     value->setObjectName(QLatin1String(name));
     value->setFont(ui::pixelFont(QStringLiteral("Tahoma"), 13, true));
     layout.addRow(caption, value);

@@ -5,6 +5,7 @@
 #include "MesajGoster.h"
 #include "OptionGroup.h"
 #include "PixelFont.h"
+#include "PlainLabel.h"
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
 
@@ -50,10 +51,10 @@ TONAYSIP::TONAYSIP(QWidget* owner, RemoteConnection& bagc, const QString& uyari,
       teslimbox(new OptionGroup(QStringLiteral("Teslim Durumu"), this)),
       boxkargo(new OptionGroup(QStringLiteral("Kargo Türleri"), this)),
       GroupBox1(new QGroupBox(QStringLiteral("Kargo"), this)),
-      kargocombo(new QComboBox(GroupBox1)), uyarikargo(new QLabel(GroupBox1)),
+      kargocombo(new QComboBox(GroupBox1)), uyarikargo(new PlainLabel(GroupBox1)),
       GroupBox2(new QGroupBox(QStringLiteral("Mesaj"), this)),
-      aciklamagir(new QPlainTextEdit(GroupBox2)), Label2(new QLabel(this)),
-      Label3(new QLabel(this)),
+      aciklamagir(new QPlainTextEdit(GroupBox2)), Label2(new PlainLabel(this)),
+      Label3(new PlainLabel(this)),
       Label1(new QLabel(QStringLiteral("Yukarıda bilgileri verilen siparişi onaylıyor musunuz ?"),
                         this)),
       Button1(new QPushButton(QStringLiteral("Evet"), this)),

@@ -8,6 +8,7 @@
 #include "DocumentGrid.h"
 #include "GridExcelExport.h"
 #include "PixelFont.h"
+#include "PlainLabel.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -95,7 +96,7 @@ QList<GridColumn> invoiceColumns()
 
 QLabel* valueLabel(const QString& name, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new PlainLabel(parent);
     label->setObjectName(name);
     return label;
 }

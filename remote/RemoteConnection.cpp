@@ -1,6 +1,7 @@
 #include "RemoteConnection.h"
 
 #include "RemoteError.h"
+#include "SocketErrorText.h"
 
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -108,9 +109,7 @@ void RemoteConnection::connectSocket(quint16 port)
         (!Tls || static_cast<QSslSocket&>(*m_socket).waitForEncrypted(ConnectTimeoutMs));
     if (ready)
         return;
-    const QString text = m_socket->error() == QAbstractSocket::SocketTimeoutError
-                             ? QStringLiteral("Bağlantı zaman aşımına uğradı")
-                             : m_socket->errorString();
+    const QString text = socketError();
     Close();
     connectionError(QStringLiteral("%1: %2").arg(endpoint(), text));
 }
@@ -158,7 +157,7 @@ void RemoteConnection::send(WireCodec::Kind kind, const QByteArray& body)
     } while (offset < body.size());
     while (m_socket->bytesToWrite() > 0) {
         if (!m_socket->waitForBytesWritten(ReadTimeoutMs))
-            broken(m_socket->errorString());
+            broken(socketError());
     }
 }
 
@@ -199,14 +198,19 @@ void RemoteConnection::readExactly(char* data, qsizetype size, int timeoutMs)
     while (done < size) {
         const qint64 n = m_socket->read(data + done, size - done);
         if (n < 0)
-            broken(m_socket->errorString());
+            broken(socketError());
         done += n;
         if (done < size && n == 0 && !m_socket->waitForReadyRead(timeoutMs)) {
             broken(m_socket->error() == QAbstractSocket::SocketTimeoutError
                        ? QStringLiteral("yanıt zaman aşımına uğradı")
-                       : m_socket->errorString());
+                       : socketError());
         }
     }
+}
+
+QString RemoteConnection::socketError() const
+{
+    return SocketErrorText::text(m_socket->error(), m_socket->errorString());
 }
 
 void RemoteConnection::broken(const QString& what)

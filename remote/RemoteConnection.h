@@ -59,6 +59,8 @@ private:
     WireCodec::Kind receive(QByteArray& body, qsizetype limit, int timeoutMs);
     void readExactly(char* data, qsizetype size, int timeoutMs);
     [[noreturn]] void broken(const QString& what);
+    /// The socket's last error in the words the user knows.
+    QString socketError() const;
     QString endpoint() const;
 
     std::unique_ptr<QTcpSocket> m_socket;

@@ -10,6 +10,7 @@
 #include "Shell.h"
 
 #include <QCloseEvent>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -57,12 +59,46 @@ QNetworkRequest downloadRequest(const QUrl& address)
 
 } // namespace
 
-Tdosyaindir::Tdosyaindir(QWidget* owner, int serverVersion)
+Tdosyaindir::Package Tdosyaindir::Package::windows()
+{
+    return {QStringLiteral("exe/"), QStringLiteral("OtoKorvelSetup.exe"), false};
+}
+
+Tdosyaindir::Package Tdosyaindir::Package::debianPackage()
+{
+    return {QStringLiteral("deb/"), QStringLiteral("otokorvel.deb"), true};
+}
+
+Tdosyaindir::Package Tdosyaindir::Package::forThisSystem()
+{
+#ifdef Q_OS_WIN
+    return windows();
+#else
+    return debianPackage();
+#endif
+}
+
+QUrl Tdosyaindir::Package::address() const
+{
+    return QUrl(AppConfig::downloadBase() + folder + fileName);
+}
+
+QUrl Tdosyaindir::Package::digestAddress() const
+{
+    return QUrl(AppConfig::downloadBase() + folder + fileName + QStringLiteral(".sha256"));
+}
+
+QString Tdosyaindir::Package::targetPath() const
+{
+    return QDir::toNativeSeparators(localAppDataFolder() + u'/' + fileName);
+}
+
+Tdosyaindir::Tdosyaindir(QWidget* owner, int serverVersion, Package package)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
       sLabel1(new QLabel(this)), Panel1(new QWidget(this)),
       bilgi(new QLabel(QStringLiteral("bilgi"), Panel1)), ProgressBar1(new QProgressBar(Panel1)),
-      NetHTTPClient1(new QNetworkAccessManager(this)), m_address(downloadAddress())
+      NetHTTPClient1(new QNetworkAccessManager(this)), m_package(std::move(package))
 {
     sLabel1->setObjectName(QStringLiteral("sLabel1"));
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -111,16 +147,6 @@ void Tdosyaindir::buildWindow()
         move(screen->availableGeometry().center() - rect().center());
 }
 
-QUrl Tdosyaindir::downloadAddress()
-{
-    return QUrl(AppConfig::downloadBase() + QStringLiteral("exe/OtoKorvelSetup.exe"));
-}
-
-QString Tdosyaindir::targetPath()
-{
-    return QDir::toNativeSeparators(localAppDataFolder() + QStringLiteral("/OtoKorvelSetup.exe"));
-}
-
 bool Tdosyaindir::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
@@ -146,8 +172,8 @@ void Tdosyaindir::IndirmeBaslat()
         return;
     basladi = true;
     m_running = true;
-    QFile::remove(targetPath());
-    QNetworkReply* reply = NetHTTPClient1->get(downloadRequest(m_address));
+    QFile::remove(m_package.targetPath());
+    QNetworkReply* reply = NetHTTPClient1->get(downloadRequest(m_package.address()));
     connect(reply, &QNetworkReply::downloadProgress, this,
             [this](qint64 received, qint64 total) { NetHTTPClient1ReceiveData(total, received); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finished(reply); });
@@ -200,10 +226,47 @@ void Tdosyaindir::finished(QNetworkReply* reply)
         NetHTTPClient1RequestError(why);
         return;
     }
-    const QString path = targetPath();
+    verify(body);
+}
+
+void Tdosyaindir::verify(const QByteArray& installer)
+{
+    QNetworkReply* reply = NetHTTPClient1->get(downloadRequest(m_package.digestAddress()));
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, installer] { digestArrived(reply, installer); });
+}
+
+void Tdosyaindir::digestArrived(QNetworkReply* reply, const QByteArray& installer)
+{
+    reply->deleteLater();
+    QByteArray body;
+    const QString why = failure(reply, body);
+    if (!why.isEmpty()) {
+        NetHTTPClient1RequestError(QStringLiteral("SHA-256 özeti alınamadı: ") + why);
+        return;
+    }
+    // As sha256sum writes it: the digest in hex, then possibly the file's name.
+    const QByteArray published = body.simplified().split(' ').first().toLower();
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
+    if (!hex.match(QString::fromLatin1(published)).hasMatch()) {
+        NetHTTPClient1RequestError(QStringLiteral("Sunucudan geçersiz SHA-256 özeti geldi"));
+        return;
+    }
+    if (QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex() != published) {
+        NetHTTPClient1RequestError(
+            QStringLiteral("İndirilen dosya doğrulanamadı: SHA-256 özeti tutmuyor"));
+        return;
+    }
+    save(installer);
+}
+
+void Tdosyaindir::save(const QByteArray& installer)
+{
+    const QString path = m_package.targetPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(installer) != installer.size() ||
+        !file.commit()) {
         // The window stays open without downloading again; closing it returns to the login.
         m_running = false;
         MessagePresenter::error(
@@ -216,7 +279,12 @@ void Tdosyaindir::finished(QNetworkReply* reply)
 void Tdosyaindir::KurulumCalistir(const QString& path)
 {
     // The shell's answer does not matter: the installer replaces this program either way.
-    Shell::open(path, {QStringLiteral("/silent")});
+    if (m_package.debian)
+        Shell::open(QStringLiteral("/usr/bin/pkexec"),
+                    {QStringLiteral("/usr/bin/apt-get"), QStringLiteral("install"),
+                     QStringLiteral("--reinstall"), QStringLiteral("-y"), path});
+    else
+        Shell::open(path, {QStringLiteral("/silent")});
     ProcessEnd::now(0);
 }
 

@@ -3,6 +3,7 @@
 #include "ButtonPanel.h"
 #include "CheckedConnection.h"
 #include "MesajGoster.h"
+#include "PlainLabel.h"
 #include "RemoteConnection.h"
 #include "RequiredField.h"
 #include "TServerMethods1Client.h"
@@ -46,11 +47,12 @@ void addRow(QGridLayout& grid, const QString& label, QLineEdit* first, QLineEdit
 
 Tkullanicikayit::Tkullanicikayit(QWidget* AOwner, const RemoteConnection& _c,
                                  const TSonucBilgisi& _b)
-    : QDialog(AOwner), con(_c.Clone()), lblid(new QLabel(this)), firmaadi(field("firmaadi")),
-      adres1(field("adres1")), adres2(field("adres2")), ilce(field("ilce")), sehir(field("sehir")),
-      telefon(field("telefon")), fax(field("fax")), vd(field("vd")), vn(field("vn")),
-      yetkili(field("yetkili")), kullaniciadi(field("kullaniciadi")), sifre(field("sifre")),
-      mail(field("mail")), kargoambar(field("kargoambar")), Panel1(new QWidget(this)),
+    : QDialog(AOwner), con(_c.Clone()), lblid(new ui::PlainLabel(this)),
+      firmaadi(field("firmaadi")), adres1(field("adres1")), adres2(field("adres2")),
+      ilce(field("ilce")), sehir(field("sehir")), telefon(field("telefon")), fax(field("fax")),
+      vd(field("vd")), vn(field("vn")), yetkili(field("yetkili")),
+      kullaniciadi(field("kullaniciadi")), sifre(field("sifre")), mail(field("mail")),
+      kargoambar(field("kargoambar")), Panel1(new QWidget(this)),
       Button2(new QPushButton(QStringLiteral("Gönder"), Panel1)),
       Button1(new QPushButton(QStringLiteral("Kapat"), Panel1))
 {

@@ -1,6 +1,7 @@
 #include "CallCommand.h"
 
 #include "CallOutput.h"
+#include "CommandLine.h"
 #include "JsonRecordReader.h"
 #include "JsonRecordWriter.h"
 #include "MethodCatalogue.h"
@@ -16,64 +17,83 @@ using namespace remote;
 
 namespace {
 
-const char* const Usage =
-    "usage: otokorvel-call [--host H] [--port P] [--tls] [--ca PEM]\n"
-    "                      [--workstation ID --user NAME --password PASS] METHOD [PARAM ...]\n"
-    "Parameters in declared order: numbers, texts, true/false, a record as its JSON form.\n"
-    "Without a user the connection is not logged in (only BuyukGetir answers then).\n"
-    "OTOKORVEL_WORKSTATION, OTOKORVEL_USER and OTOKORVEL_PASSWORD stand in for the three.\n";
-
 struct Options
 {
-    QString host = QStringLiteral("localhost");
-    QString port = QStringLiteral("9090");
+    QString host;
+    QString port;
     bool tls = false;
     QString caFile;
-    Credentials credentials{qEnvironmentVariable("OTOKORVEL_WORKSTATION"),
-                            qEnvironmentVariable("OTOKORVEL_USER"),
-                            qEnvironmentVariable("OTOKORVEL_PASSWORD")};
+    Credentials credentials;
     QString method;
     QStringList params;
 };
 
-/// The options that take a value, and where the value goes.
-QString* optionValue(Options& o, const QString& name)
+QCommandLineOption valueOption(const char* name, const char* caption, const char* valueName,
+                               const QString& fallback = {})
 {
-    const std::pair<const char*, QString*> values[] = {
-        {"--host", &o.host},
-        {"--port", &o.port},
-        {"--ca", &o.caFile},
-        {"--workstation", &o.credentials.workstation},
-        {"--user", &o.credentials.user},
-        {"--password", &o.credentials.password}};
-    for (const auto& [option, value] : values) {
-        if (name == QLatin1String(option))
-            return value;
-    }
-    return nullptr;
+    return QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(caption),
+                              QString::fromLatin1(valueName), fallback);
 }
 
-bool parseOptions(const QStringList& args, Options& options)
+const QCommandLineOption HostOption =
+    valueOption("host", "Server host (default localhost).", "host", QStringLiteral("localhost"));
+const QCommandLineOption PortOption =
+    valueOption("port", "Remote-method port (default 9090).", "port", QStringLiteral("9090"));
+const QCommandLineOption TlsOption(QStringLiteral("tls"),
+                                   QStringLiteral("Connect over TLS (implied by --ca)."));
+const QCommandLineOption CaOption =
+    valueOption("ca", "PEM file of the authority that signed the server's certificate.", "pem");
+// Without a user the connection is not logged in, and only BuyukGetir answers.
+const QCommandLineOption WorkstationOption =
+    valueOption("workstation", "Workstation to log in from (or OTOKORVEL_WORKSTATION).", "id");
+const QCommandLineOption UserOption =
+    valueOption("user", "User to log in as (or OTOKORVEL_USER).", "name");
+const QCommandLineOption PasswordOption = valueOption(
+    "password", "The user's password (better: OTOKORVEL_PASSWORD, which no process list shows).",
+    "password");
+
+CommandLine commandLine()
 {
-    int i = 0;
-    while (i < args.size() && args[i].startsWith(QStringLiteral("--"))) {
-        if (args[i] == QStringLiteral("--tls")) {
-            options.tls = true;
-            ++i;
-            continue;
-        }
-        QString* value = optionValue(options, args[i]);
-        if (value == nullptr || i + 1 >= args.size())
-            return false;
-        *value = args[i + 1];
-        i += 2;
-    }
-    options.tls = options.tls || !options.caFile.isEmpty();
-    if (i >= args.size())
-        return false;
-    options.method = args[i];
-    options.params = args.mid(i + 1);
-    return true;
+    CommandLine line(QStringLiteral("otokorvel-call"),
+                     QStringLiteral("Calls one remote method of the application server and "
+                                    "prints the result and the output parameters as JSON.\n"
+                                    "Exit codes: 1 server-side error, 2 connection failure, "
+                                    "3 bad usage."));
+    QCommandLineParser& p = line.parser();
+    p.addOptions({HostOption, PortOption, TlsOption, CaOption, WorkstationOption, UserOption,
+                  PasswordOption});
+    p.addPositionalArgument(QStringLiteral("METHOD"),
+                            QStringLiteral("Remote method, named exactly as the server does."));
+    p.addPositionalArgument(QStringLiteral("PARAM"),
+                            QStringLiteral("Input parameters in declared order: numbers, texts, "
+                                           "true/false, a record as its JSON form."),
+                            QStringLiteral("[PARAM ...]"));
+    // Everything after the method is a parameter, negative numbers included.
+    p.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    return line;
+}
+
+/// The option's value, or the environment variable that stands in for it.
+QString valueOrEnvironment(const QCommandLineParser& p, const QCommandLineOption& option,
+                           const char* variable)
+{
+    return p.isSet(option) ? p.value(option) : qEnvironmentVariable(variable);
+}
+
+Options optionsFrom(const QCommandLineParser& p)
+{
+    const QStringList positional = p.positionalArguments();
+    Options o;
+    o.host = p.value(HostOption);
+    o.port = p.value(PortOption);
+    o.caFile = p.value(CaOption);
+    o.tls = p.isSet(TlsOption) || !o.caFile.isEmpty();
+    o.credentials = {valueOrEnvironment(p, WorkstationOption, "OTOKORVEL_WORKSTATION"),
+                     valueOrEnvironment(p, UserOption, "OTOKORVEL_USER"),
+                     valueOrEnvironment(p, PasswordOption, "OTOKORVEL_PASSWORD")};
+    o.method = positional.first();
+    o.params = positional.mid(1);
+    return o;
 }
 
 /// Converts one parameter text to the declared type; raises with a clear text otherwise.
@@ -134,14 +154,19 @@ std::vector<WireValue> parseParams(const MethodSignature& m, const QStringList& 
 
 int CallCommand::run(const QStringList& args, QTextStream& out, QTextStream& err)
 {
-    Options options;
-    if (!parseOptions(args, options)) {
-        err << Usage;
+    CommandLine line = commandLine();
+    const auto outcome = line.parse(QStringList{QStringLiteral("otokorvel-call")} + args);
+    const QStringList positional = line.parser().positionalArguments();
+    if (outcome == CommandLine::Outcome::Run && positional.isEmpty()) {
+        err << "otokorvel-call: no method given\n" << line.helpText();
         return UsageError;
     }
+    if (outcome != CommandLine::Outcome::Run)
+        return line.answer(outcome, out, err, UsageError);
+    const Options options = optionsFrom(line.parser());
     const MethodSignature* method = MethodCatalogue::find(options.method);
     if (method == nullptr) {
-        err << "unknown method " << options.method << '\n' << Usage;
+        err << "otokorvel-call: unknown method " << options.method << '\n';
         return UsageError;
     }
     std::vector<WireValue> inputs;

@@ -853,21 +853,30 @@ void DataGrid::onContextMenu(QPoint position)
 
 // --- widths and menus ---------------------------------------------------------------------
 
-void DataGrid::applyWeightedWidths()
+void DataGrid::applyWeightedWidths(const QHash<QString, int>& fixed)
 {
-    const QList<int> visible = visibleColumns();
+    QList<int> shared;
     QList<int> weights;
-    for (int c : visible)
-        weights << m_model->column(c).Tag;
-    const auto widths = ColumnWidths::weighted(weights, width());
-    if (!widths) {
-        bestFit();
-        return;
-    }
+    int fixedTotal = 0;
     beginUpdate();
-    for (int i = 0; i < visible.size(); ++i)
-        m_header->resizeSection(visible[i], (*widths)[i]);
-    applyUserWidths();
+    for (int c : visibleColumns()) {
+        const auto given = fixed.constFind(m_model->column(c).key());
+        if (given != fixed.constEnd()) {
+            m_header->resizeSection(c, *given);
+            fixedTotal += *given;
+            continue;
+        }
+        shared << c;
+        weights << m_model->column(c).Tag;
+    }
+    const auto widths = ColumnWidths::weighted(weights, width() - fixedTotal);
+    if (widths) {
+        for (int i = 0; i < shared.size(); ++i)
+            m_header->resizeSection(shared[i], (*widths)[i]);
+        applyUserWidths();
+    } else {
+        bestFit();
+    }
     endUpdate();
 }
 

@@ -7,6 +7,7 @@
 #include "ImageList.h"
 #include "RowValues.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -151,7 +152,8 @@ public:
 
     // Widths.
     /// Weighted widths over the grid's own width; best fit when the weights add up to 0.
-    void applyWeightedWidths();
+    /// Columns named in `fixed` get their given widths and the others share the rest.
+    void applyWeightedWidths(const QHash<QString, int>& fixed = {});
     /// Weighted widths when `referenceWidth` exceeds 1152 pixels, best fit otherwise.
     void applyWidthRule(int referenceWidth);
     void bestFit();

@@ -21,6 +21,15 @@ QPixmap UiPictures::picture(const QString& fileName)
     return QPixmap(QStringLiteral(":/ui/pictures/") + fileName);
 }
 
+QIcon UiPictures::programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/ui/pictures/program-icon-%1.png").arg(size),
+                     QSize(size, size));
+    return icon;
+}
+
 ImageList UiPictures::gridImages()
 {
     return listOf({{0, "durum-var.png"},

@@ -3,6 +3,7 @@
 #include "ImageList.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -36,6 +37,8 @@ public:
     static QString busyAnimation();
     static QPixmap searchIcon();
     static QPixmap logo();
+    /// The program's icon in every size painted for it.
+    static QIcon programIcon();
     static QPixmap menuIcon();
     static QPixmap selectAllIcon();
     static QPixmap selectNoneIcon();

@@ -6,10 +6,11 @@
 
 namespace server::app {
 
-std::optional<QString> PostgresPassword::find(const QString& file, QString& error)
+std::optional<QString> PostgresPassword::find(const QString& file, const QString& given,
+                                              QString& error)
 {
     if (file.isEmpty())
-        return qEnvironmentVariable("OTOKORVEL_PG_PASSWORD");
+        return given;
     QFile f(file);
     struct stat info = {};
     if (!f.open(QIODevice::ReadOnly) || ::fstat(f.handle(), &info) != 0) {

@@ -86,7 +86,8 @@ ServerApp::~ServerApp()
 bool ServerApp::prepareDatabase()
 {
     QString error;
-    const auto password = PostgresPassword::find(m_options.pgPasswordFile, error);
+    const auto password =
+        PostgresPassword::find(m_options.pgPasswordFile, m_options.postgresPassword, error);
     if (!password) {
         fail(error);
         return false;
@@ -149,7 +150,8 @@ int ServerApp::run()
     }
     if (cmd.first() == u"bind-workstation" && cmd.size() == 3)
         return bindWorkstation(cmd[1], cmd[2]);
-    fail(QStringLiteral("unknown command '%1'\n%2").arg(cmd.join(u' '), ServerOptions::usage()));
+    fail(QStringLiteral("unknown command '%1' (otokorvel-server --help lists the commands)")
+             .arg(cmd.join(u' ')));
     return 2;
 }
 
@@ -240,7 +242,8 @@ int ServerApp::serve()
         }
         m_workers.push_back(std::move(worker));
     }
-    m_site = std::make_unique<web::WebSite>(*m_db, m_options.installerPath);
+    m_site = std::make_unique<web::WebSite>(*m_db, m_options.installerPath,
+                                            m_options.clientPackagePath);
     m_http = std::make_unique<web::HttpServer>(webSocket.take(0), *m_site, m_webLimits);
     quitOnSignals();
     std::printf("port=%d http-port=%d\n", sockets.port(), webSocket.port());

@@ -8,6 +8,7 @@
 #include "FrameBuilder.h"
 #include "InternalError.h"
 #include "MethodTable.h"
+#include "Metrics.h"
 #include "RemoteError.h"
 #include "ServerError.h"
 
@@ -63,6 +64,7 @@ WireCodec::Result CallExecutor::execute(const methods::CallArgs& args,
 
 CallExecutor::Answer CallExecutor::run(const methods::CallArgs& args,
                                        const methods::Caller& caller,
+                                       const CallLog::Origin& origin,
                                        std::function<bool()> clientGone)
 {
     QElapsedTimer timer;
@@ -89,7 +91,11 @@ CallExecutor::Answer CallExecutor::run(const methods::CallArgs& args,
         answer.message = errorMessage(CallLog::incidentText(number));
         answer.outcome = QStringLiteral("failure: error %1").arg(number);
     }
-    CallLog::call(args.method(), double(timer.nsecsElapsed()) / 1e6, answer.outcome);
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    Metrics::global().recordCall(args.method(), seconds, answer.outcome != u"ok");
+    const auto& who = caller.principal;
+    CallLog::call({origin, who ? who->name : QString(), who ? who->carino : 0, args.method(),
+                   seconds * 1e3, answer.outcome});
     return answer;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CallLog.h"
 #include "MethodMap.h"
 #include "WireCodec.h"
 
@@ -33,12 +34,13 @@ public:
                  const methods::MethodTable& table, int clientVersion);
     ~CallExecutor();
 
-    /// Runs the method for `caller` and logs the call. Every method but the login's needs a
+    /// Runs the method for `caller`, logs the call with its `origin` and counts it in the
+    /// metrics. Every method but the login's needs a
     /// signed-in caller. A failure inside the server reaches the caller as a short text with
     /// the number under which its detail was logged. `clientGone` tells whether the caller has
     /// left (a long search is then stopped).
     Answer run(const methods::CallArgs& args, const methods::Caller& caller,
-               std::function<bool()> clientGone = {});
+               const CallLog::Origin& origin, std::function<bool()> clientGone = {});
     store::Database& database() { return *m_db; }
 
 private:

@@ -7,10 +7,12 @@
 #include "ConnectionFaults.h"
 #include "FrameBuilder.h"
 #include "MethodCatalogue.h"
+#include "Metrics.h"
 #include "RemoteError.h"
 
 #include <QSslSocket>
 
+#include <atomic>
 #include <poll.h>
 
 using namespace remote;
@@ -26,6 +28,9 @@ bool peerClosed(qintptr descriptor)
     pollfd p{int(descriptor), POLLRDHUP, 0};
     return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
+
+/// Connections accepted since start, by every worker: numbers them for the log.
+std::atomic<quint64> connectionCount{0};
 
 } // namespace
 
@@ -58,6 +63,9 @@ ProtocolConnection::ProtocolConnection(qintptr descriptor, const Setup& setup, Q
         return;
     }
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_origin = {++connectionCount, m_socket->peerAddress().toString()};
+    Metrics::global().connectionOpened();
+    m_counted = true;
     if (auto* ssl = qobject_cast<QSslSocket*>(m_socket)) {
         ssl->setSslConfiguration(*setup.tls);
         connect(ssl, &QSslSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
@@ -68,6 +76,12 @@ ProtocolConnection::ProtocolConnection(qintptr descriptor, const Setup& setup, Q
     }
     m_deadline.start();
     restartIdleTimer();
+}
+
+ProtocolConnection::~ProtocolConnection()
+{
+    if (m_counted)
+        Metrics::global().connectionClosed();
 }
 
 void ProtocolConnection::restartIdleTimer()
@@ -217,8 +231,8 @@ void ProtocolConnection::onCall(const QByteArray& body)
 void ProtocolConnection::answer(const methods::CallArgs& args)
 {
     const qintptr descriptor = m_socket->socketDescriptor();
-    const CallExecutor::Answer a =
-        m_setup.executor.run(args, m_caller, [descriptor] { return peerClosed(descriptor); });
+    const CallExecutor::Answer a = m_setup.executor.run(
+        args, m_caller, m_origin, [descriptor] { return peerClosed(descriptor); });
     if (m_setup.faults && m_setup.faults->dropsAnswer(args.method()))
         sendHalfAndDrop(a.message);
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CallLog.h"
 #include "Caller.h"
 #include "WireCodec.h"
 
@@ -50,6 +51,7 @@ public:
     };
 
     ProtocolConnection(qintptr descriptor, const Setup& setup, QObject* parent);
+    ~ProtocolConnection() override;
 
 private:
     /// Handles the complete requests received, as long as the connection is not waiting for
@@ -78,6 +80,8 @@ private:
     QByteArray m_message;
     std::optional<remote::WireCodec::Kind> m_messageKind;
     methods::Caller m_caller;
+    CallLog::Origin m_origin;
+    bool m_counted = false; // among the open connections of the metrics
     bool m_greeted = false;
     bool m_busy = false;
     bool m_closing = false;

@@ -1,7 +1,9 @@
 #include "Database.h"
 
 #include "InternalError.h"
+#include "Metrics.h"
 
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <libpq-fe.h>
@@ -111,6 +113,7 @@ SqlStatement Database::query(const QString& sql, const QVariantList& binds)
     QSqlQuery& q = prepared(sql);
     for (int i = 0; i < binds.size(); ++i)
         q.bindValue(i, binds[i]);
+    const Metrics::DatabaseTimer timer;
     if (!q.exec()) {
         const QSqlError error = q.lastError();
         q.finish();
@@ -156,8 +159,24 @@ int Database::exec(const QString& sql, const QVariantList& binds)
 void Database::execDirect(const QString& sql)
 {
     QSqlQuery q(m_db);
+    const Metrics::DatabaseTimer timer;
     if (!q.exec(sql))
         fail(sql.left(60), q.lastError());
+}
+
+bool Database::ping(QString& error)
+{
+    if (m_dialect.isSqlite() && !QFileInfo::exists(m_db.databaseName())) {
+        error = QStringLiteral("%1: file not found").arg(m_db.databaseName());
+        return false;
+    }
+    try {
+        execDirect(QStringLiteral("SELECT 1"));
+        return true;
+    } catch (const InternalError& e) {
+        error = e.text();
+        return false;
+    }
 }
 
 void Database::writeTransaction(const std::function<void()>& work)

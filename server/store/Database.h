@@ -66,6 +66,9 @@ public:
     /// Runs `work` inside a write transaction; commits, or rolls back and rethrows.
     void writeTransaction(const std::function<void()>& work);
     bool hasTable(const QString& name);
+    /// Whether the database answers; false with the reason otherwise. A SQLite file that
+    /// has been removed no longer counts, though the open connection would go on reading it.
+    bool ping(QString& error);
 
 private:
     friend class StatementWatch;

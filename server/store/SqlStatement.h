@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Metrics.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringView>
@@ -21,7 +23,11 @@ public:
     SqlStatement& operator=(const SqlStatement&) = delete;
     ~SqlStatement() { m_query->finish(); }
 
-    bool next() { return m_query->next(); }
+    bool next()
+    {
+        const Metrics::DatabaseTimer timer;
+        return m_query->next();
+    }
 
     QVariant value(QStringView name) const { return m_query->value(column(name)); }
     int toInt(QStringView name) const { return value(name).toInt(); }

@@ -1,6 +1,7 @@
 #include "SqliteStatement.h"
 
 #include "InternalError.h"
+#include "Metrics.h"
 
 #include <sqlite3.h>
 
@@ -69,6 +70,7 @@ void SqliteStatement::bindOne(int position, const QVariant& value)
 
 bool SqliteStatement::step()
 {
+    const Metrics::DatabaseTimer timer;
     switch (sqlite3_step(m_stmt)) {
     case SQLITE_ROW:
         return true;

@@ -2,9 +2,12 @@
 
 #include "CallLog.h"
 #include "Database.h"
+#include "Metrics.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 namespace server::web {
 
@@ -31,8 +34,9 @@ const char* const formFields[][2] = {
 
 } // namespace
 
-WebSite::WebSite(store::Database& db, QString installerPath)
-    : m_db(db), m_installerPath(std::move(installerPath)), m_formPosts(5, 60 * 1000)
+WebSite::WebSite(store::Database& db, QString installerPath, QString packagePath)
+    : m_db(db), m_installerPath(std::move(installerPath)), m_packagePath(std::move(packagePath)),
+      m_formPosts(5, 60 * 1000)
 {
 }
 
@@ -51,7 +55,17 @@ HttpResponse WebSite::respond(const HttpRequest& r)
     else if (r.path == u"/formmailgonder.aspx")
         out = read ? requestForm(r) : saveRequest(r);
     else if (r.path == u"/exe/OtoKorvelSetup.exe" && read)
-        out = installer();
+        out = download(m_installerPath, false);
+    else if (r.path == u"/exe/OtoKorvelSetup.exe.sha256" && read)
+        out = download(m_installerPath, true);
+    else if (r.path == u"/deb/otokorvel.deb" && read)
+        out = download(m_packagePath, false);
+    else if (r.path == u"/deb/otokorvel.deb.sha256" && read)
+        out = download(m_packagePath, true);
+    else if (r.path == u"/health" && read)
+        out = health();
+    else if (r.path == u"/metrics" && read)
+        out = metrics();
     else
         out = HttpResponse::html(404, page(QStringLiteral("Sayfa bulunamadı"), {}));
     out.headOnly = r.method == "HEAD";
@@ -155,14 +169,44 @@ HttpResponse WebSite::saveRequest(const HttpRequest& r)
         200, page(QStringLiteral("Teşekkürler"), QStringLiteral("<p>İsteğiniz alındı.</p>")));
 }
 
-HttpResponse WebSite::installer()
+HttpResponse WebSite::health()
 {
-    QFile file(m_installerPath);
-    if (m_installerPath.isEmpty() || !file.open(QIODevice::ReadOnly))
+    HttpResponse out;
+    out.contentType = "text/plain; charset=utf-8";
+    QString error;
+    if (m_db.ping(error)) {
+        out.body = "ok\n";
+        return out;
+    }
+    CallLog::note(QStringLiteral("health: database unavailable: ") + error);
+    out.status = 503;
+    out.body = "database unavailable\n";
+    return out;
+}
+
+HttpResponse WebSite::metrics()
+{
+    HttpResponse out;
+    out.contentType = "text/plain; version=0.0.4; charset=utf-8";
+    out.body = Metrics::global().prometheusText();
+    return out;
+}
+
+HttpResponse WebSite::download(const QString& path, bool digest)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return HttpResponse::html(404, page(QStringLiteral("Kurulum dosyası yok"), {}));
     HttpResponse out;
-    out.contentType = "application/octet-stream";
     out.body = file.readAll();
+    if (!digest) {
+        out.contentType = "application/octet-stream";
+        return out;
+    }
+    // As sha256sum writes it, so the file can be checked by hand too.
+    out.contentType = "text/plain; charset=utf-8";
+    out.body = QCryptographicHash::hash(out.body, QCryptographicHash::Sha256).toHex() + "  " +
+               QFileInfo(path).fileName().toUtf8() + '\n';
     return out;
 }
 

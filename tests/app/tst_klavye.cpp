@@ -70,10 +70,7 @@ struct Klavye
             .toDouble();
     }
 
-    int cagri(const char* method)
-    {
-        return static_cast<int>(f.server.log().count(QByteArray(" ") + method + " "));
-    }
+    int cagri(const char* method) { return f.server.callCount(QString::fromLatin1(method)); }
 };
 
 } // namespace

@@ -201,7 +201,7 @@ void TestLogin::decision_data()
     for (int version : {10, 7}) {
         QTest::addRow("server expects version %d", version)
             << QStringList{"--client-version", QString::number(version), "--installer",
-                           m_installer}
+                           m_installer,        "--client-package",       m_installer}
             << "BAYI"
             << "bayi"
             << "3333" << true << none
@@ -447,7 +447,7 @@ void TestLogin::noSecondAttemptWhileOneRuns()
     QVERIFY(waitForDecision(w, f));
 
     QCOMPARE(w.form.result(), int(QDialog::Accepted));
-    QCOMPARE(f.server.log().count(" BuyukGetir "), 1);
+    QCOMPARE(f.server.callCount(QStringLiteral("BuyukGetir")), 1);
 }
 
 void TestLogin::cancel()

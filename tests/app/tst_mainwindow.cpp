@@ -4,6 +4,7 @@
 #include "DataGrid.h"
 #include "DialogPresenter.h"
 #include "LoginFixture.h"
+#include "MainWindowFixture.h"
 #include "MainWindowParts.h"
 #include "MesajDialog.h"
 #include "ModalWatcher.h"
@@ -23,12 +24,14 @@
 #include "WorkTabs.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QThread>
 #include <QTimer>
 
@@ -114,6 +117,9 @@ private slots:
     void uncaughtErrorEndsTheBatchAfterItsCompletion();
     void batchOfAGoneWindowChangesNothing();
     void errorsEscapingHandlersAreShown();
+    void serverTextsArePlain_data();
+    void serverTextsArePlain();
+    void smallScreen();
     void webSiteItem();
     void loginLandsInTheAdaptedWindow();
     void cancelledLoginEndsTheProgram();
@@ -276,11 +282,15 @@ void TestMainWindow::stockGridLayoutFollowsTheWidth()
         QCOMPARE(grid.isColumnVisible(WorkGrids::FiyatBilgisi), !wide);
         QCOMPARE(grid.rowHeight(), wide ? 60 : 100);
 
-        // Weighted widths: unit = (grid width − 30) / sum of the visible weights.
+        // Weighted widths: unit = (grid width − 30) / sum of the visible weights; the narrow
+        // layout's fixed widths (OEM 80, summary 150) come out of the width first.
         int weights = 0;
         for (int c : grid.visibleColumns())
             weights += grid.columns()[c].Tag;
-        const int unit = (grid.width() - 30) / weights;
+        if (!wide)
+            weights -= grid.columns()[grid.columnIndex("OEM1")].Tag +
+                       grid.columns()[grid.columnIndex(WorkGrids::FiyatBilgisi)].Tag;
+        const int unit = (grid.width() - (wide ? 0 : 80 + 150) - 30) / weights;
         QCOMPARE(grid.columnWidth("ADI"), 3 * unit);
         QCOMPARE(grid.columnWidth("BARKOD"), 2 * unit);
         QCOMPARE(grid.columnWidth("OEM1"), wide ? 2 * unit : 80);
@@ -411,6 +421,71 @@ void TestMainWindow::errorsEscapingHandlersAreShown()
     QTimer::singleShot(0, [] { throw std::runtime_error("disk full"); });
     QTRY_COMPARE(presenter.texts(), QStringList({"Sunucu hatası: kayıt yok", "disk full"}));
     QCOMPARE(presenter.count(ScriptedPresenter::Shown::Error), 2);
+}
+
+void TestMainWindow::serverTextsArePlain_data()
+{
+    QTest::addColumn<QString>("label");
+    for (const char* name : {"kullanicilbl", "cariadilbl", "saticilbl", "lbluyarbakiye"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestMainWindow::serverTextsArePlain()
+{
+    QFETCH(QString, label);
+    TForm1 w;
+    auto* shown = w.findChild<QLabel*>(label);
+    QVERIFY(shown);
+    // A name with a tag in it is shown as written, not as bold text.
+    shown->setText(QStringLiteral("<b>KORKMAZ</b> & OĞUL"));
+    QCOMPARE(shown->textFormat(), Qt::PlainText);
+    QVERIFY(shown->sizeHint().width() >
+            shown->fontMetrics().horizontalAdvance(QStringLiteral("KORKMAZ & OĞUL")));
+}
+
+void TestMainWindow::smallScreen()
+{
+    MainWindowFixture f;
+    QVERIFY2(f.login(QStringLiteral("DEMO-BAYI"), 1024), qPrintable(f.error()));
+    TForm1& w = f.w();
+    w.resize(1024, 768);
+    const QRect screen(0, 0, 1024, 768);
+    QVERIFY(QTest::qWaitFor([&] { return w.size() == screen.size(); }));
+    QVERIFY(w.minimumSizeHint().width() <= 1024);
+    const MainWindowParts m(w);
+    QVERIFY(f.bosta());
+
+    // The stock list's narrow layout: the price summary lies wholly inside the grid.
+    QTest::keyClicks(m.araedit, QStringLiteral("FREN"));
+    QTest::keyClick(m.araedit, Qt::Key_Return);
+    QVERIFY(f.bosta());
+    QVERIFY(m.stok->RecordCount() > 0);
+    QVERIFY(m.cxGrid1->isColumnVisible(WorkGrids::FiyatBilgisi));
+    QTableView* stockView = m.cxGrid1->view();
+    const int summary = m.cxGrid1->columnIndex(WorkGrids::FiyatBilgisi);
+    const int right = stockView->horizontalHeader()->sectionViewportPosition(summary) +
+                      stockView->horizontalHeader()->sectionSize(summary);
+    QVERIFY2(right <= stockView->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(right).arg(stockView->viewport()->width())));
+    QVERIFY(QRect(stockView->mapTo(&w, QPoint(0, 0)), stockView->size()).intersects(screen));
+
+    // The cart's "Gönder" lies on the screen.
+    m.sPageControl1->setActiveSheet(m.sPageControl1->ssepet);
+    QVERIFY(f.bosta());
+    auto* gonder = part<QWidget>(w, "Panel4")->findChild<QPushButton*>(QStringLiteral("Button1"));
+    QCOMPARE(gonder->text(), QStringLiteral("Gönder"));
+    QVERIFY(gonder->isVisible());
+    const QRect placed(gonder->mapTo(&w, QPoint(0, 0)), gonder->size());
+    QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                     .arg(placed.x())
+                                                     .arg(placed.y())
+                                                     .arg(placed.width())
+                                                     .arg(placed.height())));
+    // The header's names are not cut.
+    for (const char* name : {"kullanicilbl", "cariadilbl"}) {
+        const auto* label = part<QLabel>(w, name);
+        QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), name);
+    }
 }
 
 void TestMainWindow::webSiteItem()

@@ -41,7 +41,7 @@ inline bool ara(MainWindowFixture& f, const QString& text)
 /// Number of calls of `method` in the server's log so far.
 inline int cagriSayisi(TestServer& server, const char* method)
 {
-    return static_cast<int>(server.log().count(QByteArray(" ") + method + " "));
+    return server.callCount(QString::fromLatin1(method));
 }
 
 /// The row of `table` whose column `key` holds `value`, or -1.

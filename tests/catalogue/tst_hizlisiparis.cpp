@@ -137,7 +137,7 @@ void TestHizliSiparis::severalMatchesAreForTheUserToPick()
     const QString oem = t.sql1("SELECT OEM1 FROM STOK WHERE STOKNO = 30");
     {
         // Through the server's own item writes, which keep the search index in step.
-        server::store::Database db({t.f.server.databasePath(), {}}, QStringLiteral("test"));
+        server::store::Database db({t.f.server.databasePath(), {}, {}}, QStringLiteral("test"));
         QVERIFY(server::store::StockItems::change(db, 31, {{QStringLiteral("OEM2"), oem}}));
     }
     QVERIFY(t.listele(oem + QStringLiteral(";2")));

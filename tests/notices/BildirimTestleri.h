@@ -27,13 +27,7 @@ inline bool acilisiCalistir(MainWindowFixture& f, int timeoutMs = 20000)
 /// The remote methods the server has run so far, in order.
 inline QStringList cagrilar(TestServer& server)
 {
-    QStringList methods;
-    for (const QByteArray& line : server.log().split('\n')) {
-        const QList<QByteArray> words = line.split(' ');
-        if (words.size() > 2 && words[1] == "call")
-            methods << QString::fromUtf8(words[2]);
-    }
-    return methods;
+    return server.calledMethods();
 }
 
 /// The work tabs' captions, in their order.

@@ -71,7 +71,7 @@ int distinct(const DataTable& t, const char* field)
 /// How many calls of `method` the server has logged.
 int calls(MainWindowFixture& s, const char* method)
 {
-    return int(s.server.log().count(QByteArray("call ") + method + ' '));
+    return s.server.callCount(QString::fromLatin1(method));
 }
 
 /// Opens "Raporlar" from the general menu and runs `inside` on the window before closing it.

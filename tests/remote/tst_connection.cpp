@@ -3,6 +3,7 @@
 #include "RemoteConnection.h"
 #include "RemoteError.h"
 #include "ScriptedPresenter.h"
+#include "SocketErrorText.h"
 #include "StreamRule.h"
 #include "TAwait.h"
 #include "TServerMethods1Client.h"
@@ -24,6 +25,9 @@ void pointAt(RemoteConnection& connection, const TestServer& server)
 }
 
 const QString ConnectionLost = QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
+const QString Refused =
+    QStringLiteral("Hedef makine etkin olarak reddettiğinden bağlantı kurulamadı.");
+const QString UnknownHost = QStringLiteral("Böyle bir ana bilgisayar bilinmiyor.");
 
 } // namespace
 
@@ -109,6 +113,67 @@ private slots:
             QCOMPARE(last.kind, 1);
             QCOMPARE(last.buttons, 4);
             QCOMPARE(last.defaultButton, 2);
+        }
+    }
+
+    void failureWording_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("socketText");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("refused") << int(QAbstractSocket::ConnectionRefusedError)
+                                 << "Connection refused" << Refused;
+        QTest::newRow("timed out")
+            << int(QAbstractSocket::SocketTimeoutError) << "Socket operation timed out"
+            << QStringLiteral("Bağlanılan uygun olarak belli bir süre içinde yanıt "
+                              "vermediğinden veya kurulan bağlantı bağlanılan ana bilgisayar "
+                              "yanıt vermediğinden bir bağlantı denemesi başarısız oldu.");
+        QTest::newRow("name not found")
+            << int(QAbstractSocket::HostNotFoundError) << "Host not found" << UnknownHost;
+        QTest::newRow("network unreachable")
+            << int(QAbstractSocket::NetworkError) << "Network unreachable"
+            << QStringLiteral("Ulaşılamayan bir ağda yuva işlemi denendi.");
+        QTest::newRow("host unreachable")
+            << int(QAbstractSocket::NetworkError) << "Host unreachable"
+            << QStringLiteral("Ulaşılamayan bir ana bilgisayarda yuva işlemi denendi.");
+        QTest::newRow("other network error") << int(QAbstractSocket::NetworkError) << "Ağ hatası"
+                                             << "Ağ hatası";
+        QTest::newRow("anything else keeps the socket's text")
+            << int(QAbstractSocket::ProxyConnectionRefusedError) << "Vekil reddetti"
+            << "Vekil reddetti";
+    }
+
+    void failureWording()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, socketText);
+        QFETCH(QString, expected);
+        QCOMPARE(SocketErrorText::text(QAbstractSocket::SocketError(error), socketText), expected);
+    }
+
+    void checkShowsFailureWithAddress_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("refused") << "127.0.0.1" << TestServer::deadPort() << Refused;
+        QTest::newRow("name not found") << "sunucu.invalid"
+                                        << "9090" << UnknownHost;
+    }
+
+    void checkShowsFailureWithAddress()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, port);
+        QFETCH(QString, reason);
+        RemoteConnection c;
+        c.HostName = host;
+        c.Port = port;
+        try {
+            c.Open();
+            QFAIL("connected");
+        } catch (const RemoteError& e) {
+            QCOMPARE(e.text(), QStringLiteral("%1:%2: %3").arg(host, port, reason));
         }
     }
 

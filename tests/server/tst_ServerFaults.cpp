@@ -79,15 +79,15 @@ private slots:
             QCOMPARE(e.kind(), RemoteError::Kind::Connection);
         }
         QCOMPARE(f->result("AcilisReklamAdet", {}).toInt32(), 3);
-        QVERIFY(f->server().log().contains("call KargoVer"));
+        QVERIFY(f->server().calledMethods().contains(QStringLiteral("KargoVer")));
     }
 
     void everyCallIsLogged()
     {
         const QByteArray log = f->server().log();
-        QVERIFY(log.contains("call AcilisReklamAdet"));
-        QVERIFY(log.contains(" ms ok"));
-        QVERIFY(log.contains("call SepetVer2") && log.contains("error: Bakımda"));
+        QVERIFY(log.contains("method=AcilisReklamAdet duration_ms="));
+        QVERIFY(log.contains(" outcome=ok\n"));
+        QVERIFY(log.contains("method=SepetVer2 ") && log.contains("outcome=\"error: Bakımda"));
     }
 };
 

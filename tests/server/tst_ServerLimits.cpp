@@ -39,11 +39,6 @@ WireValue dealerSession()
     return WireValue::record(JsonRecordWriter::write(s));
 }
 
-int count(const QByteArray& log, const QByteArray& what)
-{
-    return int(log.count(what));
-}
-
 } // namespace
 
 /// The server keeps its resources bounded whatever its clients do: unread answers, slowly
@@ -79,7 +74,7 @@ private slots:
         // A normal client is answered meanwhile.
         QCOMPARE(f.result("AcilisReklamAdet", {}).toInt32(), 3);
         // The server stopped reading the greedy ones once their answers piled up.
-        QVERIFY(count(f.server().log(), "call StokAraGetir") < 2 * calls / 2);
+        QVERIFY(f.server().callCount(QStringLiteral("StokAraGetir")) < 2 * calls / 2);
     }
 
     void trickledRequestIsClosedAtTheDeadline()

@@ -61,14 +61,6 @@ private slots:
         }
     }
 
-    void passwordStaysOffTheCommandLine()
-    {
-        QString error;
-        QVERIFY(!ServerOptions::parse({"s", "--pg", "host=h user=u password=secret"}, error));
-        QVERIFY2(error.contains("OTOKORVEL_PG_PASSWORD"), qPrintable(error));
-        QVERIFY(ServerOptions::parse({"s", "--pg", "host=h user=u sslmode=require"}, error));
-    }
-
     void passwordFileMustBePrivate_data()
     {
         QTest::addColumn<int>("mode");
@@ -90,13 +82,13 @@ private slots:
         file.close();
         QCOMPARE(::chmod(qPrintable(path), mode_t(mode)), 0);
         QString error;
-        const auto password = PostgresPassword::find(path, error);
+        const auto password = PostgresPassword::find(path, QString(), error);
         QCOMPARE(password.has_value(), accepted);
         if (accepted)
             QCOMPARE(*password, QStringLiteral("gizli şifre"));
         else
             QVERIFY2(error.contains("chmod 600"), qPrintable(error));
-        QVERIFY(!PostgresPassword::find(dir.filePath("missing"), error));
+        QVERIFY(!PostgresPassword::find(dir.filePath("missing"), QString(), error));
     }
 
     void folding()

@@ -1,6 +1,7 @@
 #include "ServerFixture.h"
 #include "WebRequest.h"
 
+#include <QCryptographicHash>
 #include <QImage>
 #include <QTcpSocket>
 #include <QTemporaryFile>
@@ -87,6 +88,15 @@ private slots:
         const WebReply r = get(QStringLiteral("/exe/OtoKorvelSetup.exe"));
         QCOMPARE(r.status, 200);
         QCOMPARE(r.body, QByteArray("MZ-installer-bytes"));
+        const WebReply digest = get(QStringLiteral("/exe/OtoKorvelSetup.exe.sha256"));
+        QCOMPARE(digest.status, 200);
+        QCOMPARE(
+            digest.body.left(65),
+            QCryptographicHash::hash("MZ-installer-bytes", QCryptographicHash::Sha256).toHex() +
+                ' ');
+        // No client package was given: neither it nor a digest of nothing.
+        QCOMPARE(get(QStringLiteral("/deb/otokorvel.deb")).status, 404);
+        QCOMPARE(get(QStringLiteral("/deb/otokorvel.deb.sha256")).status, 404);
     }
 
     void errors_data()

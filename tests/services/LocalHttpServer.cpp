@@ -27,13 +27,28 @@ void LocalHttpServer::respond(QByteArray status, QByteArray body, bool contentLe
     m_headers = std::move(headers);
 }
 
+void LocalHttpServer::respondAt(const QByteArray& path, QByteArray status, QByteArray body)
+{
+    m_pathAnswers.insert(path, {std::move(status), std::move(body)});
+}
+
 void LocalHttpServer::readRequest(QTcpSocket* socket)
 {
     QByteArray head = socket->property("head").toByteArray() + socket->readAll();
     socket->setProperty("head", head);
     if (!head.contains("\r\n\r\n"))
         return;
-    m_requests << head.left(head.indexOf("\r\n\r\n"));
+    // A kept-alive connection brings the next request after this one.
+    const qsizetype end = head.indexOf("\r\n\r\n");
+    socket->setProperty("head", head.mid(end + 4));
+    head.truncate(end);
+    m_requests << head;
+    const auto own = m_pathAnswers.constFind(head.split(' ').value(1));
+    if (own != m_pathAnswers.constEnd()) {
+        socket->write("HTTP/1.1 " + own->first + "\r\nContent-Length: " +
+                      QByteArray::number(own->second.size()) + "\r\n\r\n" + own->second);
+        return;
+    }
     QByteArray answer = "HTTP/1.1 " + m_status + "\r\n" + m_headers;
     answer += m_contentLength ? "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n"
                               : QByteArray("Connection: close\r\n");

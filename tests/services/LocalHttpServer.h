@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QTcpServer>
 
@@ -23,6 +24,9 @@ public:
     /// false the length is left out and the connection closes after the body.
     void respond(QByteArray status, QByteArray body, bool contentLength = true,
                  QByteArray headers = {});
+    /// The whole answer to requests for `path` alone ("/exe/x.sha256"), in place of the one
+    /// above; never held back.
+    void respondAt(const QByteArray& path, QByteArray status, QByteArray body);
     /// Sends only the first `bytes` of the body until `release()`.
     void holdAfter(qint64 bytes) { m_holdAfter = bytes; }
     /// Sends the held bodies on up to `upTo` bytes, or whole.
@@ -43,4 +47,5 @@ private:
     qint64 m_holdAfter = -1;
     QList<QTcpSocket*> m_held;
     QList<QByteArray> m_requests;
+    QHash<QByteArray, std::pair<QByteArray, QByteArray>> m_pathAnswers; // status, body
 };

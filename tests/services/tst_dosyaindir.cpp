@@ -5,6 +5,7 @@
 #include "Tdosyaindir.h"
 #include "TestFiles.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -37,9 +38,32 @@ struct Fixture
         qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
         qputenv("OTOKORVEL_DOWNLOAD_BASE", server.baseAddress());
     }
+
+    /// Publishes the SHA-256 of `content` beside the file `fileName` in `folder`.
+    void publishDigest(const QByteArray& content, const QByteArray& folder = "exe/",
+                       const QByteArray& fileName = "OtoKorvelSetup.exe")
+    {
+        server.respondAt("/" + folder + fileName + ".sha256", "200 OK",
+                         QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex() +
+                             "  " + fileName + "\n");
+    }
 };
 
 const QString Target = QStringLiteral("OtoKorvelSetup.exe");
+const Tdosyaindir::Package Windows = Tdosyaindir::Package::windows();
+
+/// Runs the Windows update against `f`'s server and checks that it ends the program with
+/// `error` shown, nothing saved and nothing started.
+void endsWithNothingSaved(Fixture& f, const QString& error)
+{
+    Tdosyaindir w(nullptr, 10, Windows);
+    w.FormActivate();
+    QTRY_COMPARE_WITH_TIMEOUT(f.seams.exitCodes(), QList<int>({0}), 10000);
+    QVERIFY(f.seams.opened().isEmpty());
+    QVERIFY(!QFile::exists(f.dataHome.filePath(Target)));
+    QCOMPARE(f.presenter.texts(), QStringList(QStringLiteral("Hata Oluştu !\r\nHata: ") + error));
+    QCOMPARE(f.presenter.entries().first().shown, ScriptedPresenter::Shown::Error);
+}
 
 } // namespace
 
@@ -63,7 +87,7 @@ private slots:
         QFETCH(int, serverVersion);
         QFETCH(QString, versionLine);
         Fixture f;
-        Tdosyaindir w(nullptr, serverVersion);
+        Tdosyaindir w(nullptr, serverVersion, Windows);
         QCOMPARE(w.windowTitle(), QStringLiteral("Dosya İndir"));
         QCOMPARE(w.size(), QSize(543, 309));
         QCOMPARE(part<QLabel>(w, "sLabel1")->text().split(QLatin1Char('\n')),
@@ -71,9 +95,9 @@ private slots:
                               "Lütfen Bekleyiniz...!", versionLine}));
         QCOMPARE(part<QLabel>(w, "bilgi")->text(), QStringLiteral("bilgi"));
         QCOMPARE(part<QProgressBar>(w, "ProgressBar1")->value(), 0);
-        QCOMPARE(Tdosyaindir::downloadAddress().toString(),
+        QCOMPARE(Windows.address().toString(),
                  QString::fromLatin1(f.server.baseAddress() + "exe/OtoKorvelSetup.exe"));
-        QCOMPARE(Tdosyaindir::targetPath(), f.dataHome.filePath(Target));
+        QCOMPARE(Windows.targetPath(), f.dataHome.filePath(Target));
         QVERIFY(f.server.requests().isEmpty()); // nothing starts before activation
     }
 
@@ -101,7 +125,7 @@ private slots:
         QFETCH(qint64, length);
         QFETCH(qint64, read);
         Fixture f;
-        Tdosyaindir w(nullptr, 10);
+        Tdosyaindir w(nullptr, 10, Windows);
         w.NetHTTPClient1ReceiveData(length, read);
         QTEST(part<QLabel>(w, "bilgi")->text(), "text");
         QTEST(part<QProgressBar>(w, "ProgressBar1")->maximum(), "barMaximum");
@@ -113,10 +137,11 @@ private slots:
         Fixture f;
         const QByteArray installer = installerBytes();
         f.server.respond("200 OK", installer);
+        f.publishDigest(installer);
         f.server.holdAfter(2 * MiB - 1024);
         writeFile(f.dataHome.filePath(Target), "old installer");
 
-        Tdosyaindir w(nullptr, 10);
+        Tdosyaindir w(nullptr, 10, Windows);
         w.FormActivate();
         QTRY_COMPARE(f.server.requests().size(), 1);
         // Qt reports progress at most every 100 ms: let a report fall due, then complete
@@ -143,10 +168,14 @@ private slots:
     {
         Fixture f;
         f.server.respond("200 OK", "MZ installer");
-        Tdosyaindir w(nullptr, 10);
+        f.publishDigest("MZ installer");
+        Tdosyaindir w(nullptr, 10, Windows);
         w.FormActivate();
         QTRY_COMPARE_WITH_TIMEOUT(f.seams.exitCodes().size(), 1, 10000);
-        QCOMPARE(f.server.requests().size(), 1);
+        QCOMPARE(f.server.requests().size(), 2); // the installer, then its digest
+        QVERIFY2(
+            f.server.requests()[1].startsWith("GET /exe/OtoKorvelSetup.exe.sha256 HTTP/1.1\r\n"),
+            f.server.requests()[1]);
         const QByteArray head = f.server.requests().first();
         QVERIFY2(head.startsWith("GET /exe/OtoKorvelSetup.exe HTTP/1.1\r\n"), head);
         for (const QByteArray& line :
@@ -179,7 +208,8 @@ private slots:
         QFETCH(QByteArray, body);
         Fixture f;
         f.server.respond("200 OK", body, true, "Content-Encoding: " + encoding + "\r\n");
-        Tdosyaindir w(nullptr, 10);
+        f.publishDigest(QByteArray("MZ-installer-").repeated(40));
+        Tdosyaindir w(nullptr, 10, Windows);
         w.FormActivate();
         QTRY_COMPARE_WITH_TIMEOUT(f.seams.events(), QStringList({"open", "end"}), 10000);
         QCOMPARE(readAll(f.dataHome.filePath(Target)), QByteArray("MZ-installer-").repeated(40));
@@ -190,8 +220,9 @@ private slots:
         Fixture f;
         const QByteArray installer = installerBytes().left(512 * 1024);
         f.server.respond("200 OK", installer, false);
+        f.publishDigest(installer);
         f.server.holdAfter(100 * 1024);
-        Tdosyaindir w(nullptr, 10);
+        Tdosyaindir w(nullptr, 10, Windows);
         w.FormActivate();
         QTRY_COMPARE(f.server.requests().size(), 1);
         QTest::qWait(300); // let the first part arrive
@@ -233,14 +264,53 @@ private slots:
         QFETCH(QString, error);
         Fixture f;
         f.server.respond(status, body, true, headers);
-        Tdosyaindir w(nullptr, 10);
+        endsWithNothingSaved(f, error);
+    }
+
+    void unverifiedDownloadIsNeverSaved_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QByteArray>("digest");
+        QTest::addColumn<QString>("error");
+        const QByteArray other =
+            QCryptographicHash::hash("MZ other bytes", QCryptographicHash::Sha256).toHex();
+        QTest::newRow("digest of other bytes")
+            << QByteArray("200 OK") << other + "  OtoKorvelSetup.exe\n"
+            << "İndirilen dosya doğrulanamadı: SHA-256 özeti tutmuyor";
+        QTest::newRow("no digest published")
+            << QByteArray("404 Not Found") << QByteArray("yok")
+            << "SHA-256 özeti alınamadı: Sunucu yanıtı: HTTP 404 Not Found";
+        QTest::newRow("not a digest") << QByteArray("200 OK") << QByteArray("<html>hata</html>")
+                                      << "Sunucudan geçersiz SHA-256 özeti geldi";
+        QTest::newRow("digest cut short")
+            << QByteArray("200 OK") << other.left(63) << "Sunucudan geçersiz SHA-256 özeti geldi";
+    }
+
+    void unverifiedDownloadIsNeverSaved()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(QByteArray, digest);
+        QFETCH(QString, error);
+        Fixture f;
+        f.server.respond("200 OK", "MZ installer");
+        f.server.respondAt("/exe/OtoKorvelSetup.exe.sha256", status, digest);
+        endsWithNothingSaved(f, error);
+    }
+
+    void debianPackageGoesToThePackageManager()
+    {
+        Fixture f;
+        f.server.respond("200 OK", "!<arch>\ndebian-binary");
+        f.publishDigest("!<arch>\ndebian-binary", "deb/", "otokorvel.deb");
+        Tdosyaindir w(nullptr, 10, Tdosyaindir::Package::debianPackage());
         w.FormActivate();
-        QTRY_COMPARE_WITH_TIMEOUT(f.seams.exitCodes(), QList<int>({0}), 10000);
-        QVERIFY(f.seams.opened().isEmpty());
-        QVERIFY(!QFile::exists(f.dataHome.filePath(Target)));
-        QCOMPARE(f.presenter.texts(),
-                 QStringList(QStringLiteral("Hata Oluştu !\r\nHata: ") + error));
-        QCOMPARE(f.presenter.entries().first().shown, ScriptedPresenter::Shown::Error);
+        QTRY_COMPARE_WITH_TIMEOUT(f.seams.events(), QStringList({"open", "end"}), 10000);
+        QVERIFY(f.server.requests().first().startsWith("GET /deb/otokorvel.deb HTTP/1.1\r\n"));
+        const QString saved = f.dataHome.filePath(QStringLiteral("otokorvel.deb"));
+        QCOMPARE(readAll(saved), QByteArray("!<arch>\ndebian-binary"));
+        QCOMPARE(f.seams.opened().first().target, QStringLiteral("/usr/bin/pkexec"));
+        QCOMPARE(f.seams.opened().first().parameters,
+                 QStringList({"/usr/bin/apt-get", "install", "--reinstall", "-y", saved}));
     }
 
     void unreachableServer()
@@ -252,7 +322,7 @@ private slots:
             "http://127.0.0.1:" + QByteArray::number(closed.serverPort()) + "/";
         closed.close();
         qputenv("OTOKORVEL_DOWNLOAD_BASE", base);
-        Tdosyaindir w(nullptr, 10);
+        Tdosyaindir w(nullptr, 10, Windows);
         w.FormActivate();
         QTRY_COMPARE_WITH_TIMEOUT(f.seams.exitCodes(), QList<int>({0}), 10000);
         QVERIFY(f.seams.opened().isEmpty());
@@ -265,8 +335,9 @@ private slots:
     {
         Fixture f;
         f.server.respond("200 OK", installerBytes());
+        f.publishDigest(installerBytes());
         f.server.holdAfter(MiB);
-        Tdosyaindir w(nullptr, 10);
+        Tdosyaindir w(nullptr, 10, Windows);
         w.show(); // starts even where the window is never activated
         QTRY_COMPARE(f.server.requests().size(), 1);
         w.activateWindow();
@@ -294,9 +365,10 @@ private slots:
     {
         Fixture f;
         f.server.respond("200 OK", "MZ installer");
+        f.publishDigest("MZ installer");
         // A folder in the installer's place cannot be removed or replaced by a file.
         QVERIFY(QDir(f.dataHome.path()).mkpath(Target + QStringLiteral("/busy")));
-        Tdosyaindir w(nullptr, 10);
+        Tdosyaindir w(nullptr, 10, Windows);
         w.show();
         QTRY_COMPARE_WITH_TIMEOUT(f.presenter.entries().size(), 1, 10000);
         QCOMPARE(f.presenter.entries().first().shown, ScriptedPresenter::Shown::Error);
@@ -308,7 +380,7 @@ private slots:
 
         w.FormActivate();
         QTest::qWait(100);
-        QCOMPARE(f.server.requests().size(), 1);
+        QCOMPARE(f.server.requests().size(), 2); // the installer and its digest, once
         w.reject();
         QVERIFY(!w.isVisible()); // closing returns to the login
     }

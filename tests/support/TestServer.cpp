@@ -23,6 +23,19 @@ QString TestServer::deadPort()
     return QString::number(probe.serverPort());
 }
 
+QProcessEnvironment TestServer::environment()
+{
+    // The server takes its settings from OTOKORVEL_ variables and the machine's configuration
+    // file too; a test's server has only the ones the test gives it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys()) {
+        if (name.startsWith(QStringLiteral("OTOKORVEL_")))
+            environment.remove(name);
+    }
+    environment.insert(QStringLiteral("OTOKORVEL_CONFIG"), QString());
+    return environment;
+}
+
 TestServer::TestServer(const QStringList& extraArgs, int descriptorLimit)
 {
     if (!m_store.ready()) {
@@ -43,6 +56,7 @@ TestServer::TestServer(const QStringList& extraArgs, int descriptorLimit)
             ::setrlimit(RLIMIT_NOFILE, &limit);
         }
     });
+    m_process.setProcessEnvironment(environment());
     m_process.start(binary(), args);
     if (!m_process.waitForStarted(10000)) {
         m_error = m_process.errorString();
@@ -80,9 +94,27 @@ QByteArray TestServer::log()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QStringList TestServer::calledMethods()
+{
+    static const QRegularExpression call(QStringLiteral(" event=call .* method=(\\S+) "));
+    QStringList methods;
+    for (const QByteArray& line : log().split('\n')) {
+        const auto match = call.match(QString::fromUtf8(line));
+        if (match.hasMatch())
+            methods << match.captured(1);
+    }
+    return methods;
+}
+
+int TestServer::callCount(const QString& method)
+{
+    return int(calledMethods().count(method));
+}
+
 int TestServer::runTool(const QStringList& args)
 {
     QProcess tool;
+    tool.setProcessEnvironment(environment());
     tool.start(binary(), m_store.serverArguments() + args);
     tool.waitForFinished(60000);
     return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;

@@ -28,6 +28,10 @@ public:
     QString error() const { return m_error; }
     /// Everything the server wrote to stderr so far (one log line per call).
     QByteArray log();
+    /// The remote methods the server has answered so far, in order, from its log.
+    QStringList calledMethods();
+    /// How many calls of `method` the server has answered so far.
+    int callCount(const QString& method);
     /// Runs the server program once with `args` on the same database (e.g. bind-workstation);
     /// returns its exit code.
     int runTool(const QStringList& args);
@@ -35,6 +39,9 @@ public:
     /// every call); the rows it returns.
     QList<QVariantList> sql(const QString& statement, const QVariantList& binds = {}) const;
     static QString binary();
+    /// The environment the server runs in: this one without OTOKORVEL_ variables, and no
+    /// configuration file.
+    static QProcessEnvironment environment();
     /// A loopback port on which nothing listens.
     static QString deadPort();
 

@@ -160,6 +160,8 @@ private slots:
         QTest::newRow("text for an integer") << QStringList{"SepetVer2", "bir"};
         QTest::newRow("not a boolean") << QStringList{"SepetSecimGuncelle", "1", "yes"};
         QTest::newRow("malformed record") << QStringList{"SepetSayisi", "{\"type\":1}"};
+        QTest::newRow("unknown option") << QStringList{"--hots", "x", "KayanYaziGetir"};
+        QTest::newRow("option without value") << QStringList{"--port"};
     }
 
     void badUsage()
@@ -168,6 +170,52 @@ private slots:
         const Run r = call(at(m_server, args));
         QCOMPARE(r.code, 3);
         QVERIFY(!r.err.isEmpty());
+    }
+
+    void helpAndVersion_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("--help") << QStringList{"--help"}
+                                << QStringList{
+                                       "Usage: otokorvel-call [options] METHOD [PARAM ...]",
+                                       "--host <host>",
+                                       "--port <port>",
+                                       "-h, --help",
+                                       "-v, --version",
+                                       "PARAM"};
+        QTest::newRow("-h after options")
+            << QStringList{"--port", "1", "-h"} << QStringList{"Usage: otokorvel-call"};
+        QTest::newRow("--version")
+            << QStringList{"--version"} << QStringList{"otokorvel-call 9.0\n"};
+    }
+
+    void helpAndVersion()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, expected);
+        const Run r = call(args);
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.err.isEmpty());
+        for (const QString& text : expected)
+            QVERIFY2(r.out.contains(text), qPrintable(r.out));
+    }
+
+    void usageErrorShowsUsage()
+    {
+        const Run r = call({"--hots", "x"});
+        QCOMPARE(r.code, 3);
+        QVERIFY2(r.err.contains("Unknown option 'hots'"), qPrintable(r.err));
+        QVERIFY(r.err.contains("Usage: otokorvel-call"));
+        QVERIFY(r.out.isEmpty());
+    }
+
+    void negativeNumberIsAParameter()
+    {
+        // The server is asked, and refuses an account that is not the dealer's.
+        const Run r = call(at(m_server, {"SepetVer2", "-5"}));
+        QVERIFY2(r.code == 1, qPrintable(r.err));
+        QVERIFY(!r.err.contains("Unknown option"));
     }
 
 private:

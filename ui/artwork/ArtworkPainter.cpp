@@ -338,6 +338,7 @@ QImage checkBoxPicture(bool checked)
 void gear(QPainter& p, QPointF centre, qreal radius, QColor colour)
 {
     QPainterPath teeth;
+    teeth.setFillRule(Qt::WindingFill); // teeth and rim overlap: their union, not their XOR
     for (int i = 0; i < 10; ++i) {
         const qreal a = i * M_PI / 5;
         QTransform t;
@@ -380,6 +381,21 @@ QImage logo()
 }
 
 } // namespace
+
+QImage ArtworkPainter::programIcon(int size)
+{
+    return paint({size, size}, [size](QPainter& p) {
+        const qreal s = size;
+        QLinearGradient g(0, 0, 0, s);
+        g.setColorAt(0, QColor(61, 65, 74));
+        g.setColorAt(1, QColor(46, 50, 58));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(0, 0, s, s), s * 0.18, s * 0.18);
+        gear(p, {s / 2, s / 2}, s * 0.36, QColor(232, 120, 40));
+    });
+}
 
 QImage ArtworkPainter::stockStatus(int code)
 {
@@ -455,6 +471,8 @@ QList<ArtworkPainter::Entry> ArtworkPainter::all()
     add("select-all.png", checkBoxPicture(true));
     add("select-none.png", checkBoxPicture(false));
     add("logo.png", logo());
+    for (int size : ProgramIconSizes)
+        entries.append({QStringLiteral("program-icon-%1.png").arg(size), png(programIcon(size))});
     entries.append(
         {QStringLiteral("busy.gif"), GifWriter::encode(busyFrames(), 8, QColor(228, 231, 236))});
     return entries;
