@@ -5,6 +5,7 @@
 #include "HttpServer.h"
 #include "ListenSockets.h"
 #include "Passwords.h"
+#include "RequestMemory.h"
 #include "ServerError.h"
 #include "WebSite.h"
 #include "WorkerThread.h"
@@ -99,6 +100,7 @@ bool ServerApp::prepareDatabase()
                               .arg(m_options.seedStock)
                               .arg(timer.elapsed()));
         }
+        store::RequestMemory::createTable(*m_db);
         if (const int hashed = store::Passwords::hashClearTexts(*m_db))
             CallLog::note(
                 QStringLiteral("passwords of %1 users kept in clear are now hashed").arg(hashed));

@@ -7,10 +7,13 @@
 #include "Database.h"
 #include "FrameBuilder.h"
 #include "InternalError.h"
+#include "MethodCatalogue.h"
 #include "MethodTable.h"
 #include "RemoteError.h"
+#include "RequestMemory.h"
 #include "ServerError.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <stdexcept>
 
@@ -34,6 +37,19 @@ void refuseNul(const methods::CallArgs& args)
         if (params[i].type == WireTag::String && !params[i].out && args.text(i).contains(QChar(0)))
             throw ServerError(QStringLiteral("Metinde geçersiz karakter (NUL)"));
     }
+}
+
+/// Leaves a remembered call's transaction without keeping anything.
+struct Undone
+{
+};
+
+void failWith(CallExecutor::Answer& answer, const QString& detail)
+{
+    const int number = CallLog::incident(detail);
+    answer.message = errorMessage(CallLog::incidentText(number));
+    answer.outcome = QStringLiteral("failure: error %1").arg(number);
+    answer.failed = true;
 }
 
 } // namespace
@@ -63,7 +79,59 @@ WireCodec::Result CallExecutor::execute(const methods::CallArgs& args,
 
 CallExecutor::Answer CallExecutor::run(const methods::CallArgs& args,
                                        const methods::Caller& caller,
-                                       std::function<bool()> clientGone)
+                                       std::function<bool()> clientGone,
+                                       const QByteArray& requestId)
+{
+    if (requestId.isEmpty() || !caller.principal || !MethodCatalogue::writes(args.method()))
+        return runOnce(args, caller, std::move(clientGone));
+    return runRemembered(args, caller, requestId);
+}
+
+CallExecutor::Answer CallExecutor::runRemembered(const methods::CallArgs& args,
+                                                 const methods::Caller& caller,
+                                                 const QByteArray& requestId)
+{
+    expireOldAnswers();
+    const int user = caller.principal->userNo;
+    Answer answer;
+    try {
+        m_db->writeTransaction([&] {
+            QElapsedTimer timer;
+            timer.start();
+            if (auto kept = store::RequestMemory::claim(*m_db, user, requestId)) {
+                answer.message = std::move(*kept);
+                answer.outcome = QStringLiteral("repeated request, answered as before");
+                CallLog::call(args.method(), double(timer.nsecsElapsed()) / 1e6, answer.outcome);
+                return;
+            }
+            answer = runOnce(args, caller, {});
+            if (answer.failed)
+                throw Undone{};
+            store::RequestMemory::keep(*m_db, user, requestId, answer.message);
+        });
+    } catch (const Undone&) {
+    } catch (const InternalError& e) {
+        failWith(answer, e.text());
+    }
+    return answer;
+}
+
+void CallExecutor::expireOldAnswers()
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now < m_nextExpiry)
+        return;
+    m_nextExpiry = now + 60;
+    try {
+        store::RequestMemory::expire(*m_db);
+    } catch (const InternalError& e) {
+        CallLog::incident(e.text());
+    }
+}
+
+CallExecutor::Answer CallExecutor::runOnce(const methods::CallArgs& args,
+                                           const methods::Caller& caller,
+                                           std::function<bool()> clientGone)
 {
     QElapsedTimer timer;
     timer.start();
@@ -76,18 +144,14 @@ CallExecutor::Answer CallExecutor::run(const methods::CallArgs& args,
         answer.outcome = QStringLiteral("ok");
     } catch (const InternalError& e) {
         // Database and driver failures: their text is for the log only.
-        const int number = CallLog::incident(e.text());
-        answer.message = errorMessage(CallLog::incidentText(number));
-        answer.outcome = QStringLiteral("failure: error %1").arg(number);
+        failWith(answer, e.text());
     } catch (const AppError& e) {
         // Refusals, checks of the values, a malformed record inside a parameter: the caller
         // sees the text, the connection stays usable.
         answer.message = errorMessage(e.text());
         answer.outcome = QStringLiteral("error: ") + e.text();
     } catch (const std::exception& e) {
-        const int number = CallLog::incident(QString::fromUtf8(e.what()));
-        answer.message = errorMessage(CallLog::incidentText(number));
-        answer.outcome = QStringLiteral("failure: error %1").arg(number);
+        failWith(answer, QString::fromUtf8(e.what()));
     }
     CallLog::call(args.method(), double(timer.nsecsElapsed()) / 1e6, answer.outcome);
     return answer;
