@@ -138,6 +138,14 @@ private:
         f.call("SepetHepsiniSil", {F::record(f.session(workstation))});
     }
 
+    /// Leaves one line of item `stokno` in the user's cart; the number of his orders.
+    static int oneLineInCart(ServerFixture& f, const QString& workstation, int stokno)
+    {
+        emptyCart(f, workstation);
+        fillCart(f, workstation, stokno);
+        return orders(f, workstation);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -158,9 +166,7 @@ private slots:
         // The server saves the order and its answer breaks off halfway; the client's repeat
         // with the same id gets the saved answer instead of a second order.
         ServerFixture& f = server();
-        emptyCart(f, "DEMO-BAYI");
-        fillCart(f, "DEMO-BAYI", 31);
-        const int before = orders(f, "DEMO-BAYI");
+        const int before = oneLineInCart(f, "DEMO-BAYI", 31);
         f.as("DEMO-BAYI");
         QVERIFY(f.result("SiparisKaydet", sendOrder(f.session("DEMO-BAYI"))).toBoolean());
         QCOMPARE(orders(f, "DEMO-BAYI"), before + 1);
@@ -176,9 +182,7 @@ private slots:
         // Between the two requests the cart gets a line again, which a second run would
         // order.
         ServerFixture& f = server();
-        emptyCart(f, "DEMO-BAYI");
-        fillCart(f, "DEMO-BAYI", 32);
-        const int before = orders(f, "DEMO-BAYI");
+        const int before = oneLineInCart(f, "DEMO-BAYI", 32);
         QVERIFY(order(f, "DEMO-BAYI", id('a')));
         fillCart(f, "DEMO-BAYI", 33);
         QVERIFY(order(f, "DEMO-BAYI", id('a')));
@@ -194,13 +198,11 @@ private slots:
         // The dealer's order answered true; the other dealer's empty cart answers false
         // when his own call runs, and his line is ordered under the same id.
         ServerFixture& f = server();
-        emptyCart(f, "DEMO-BAYI");
-        fillCart(f, "DEMO-BAYI", 34);
+        oneLineInCart(f, "DEMO-BAYI", 34);
         QVERIFY(order(f, "DEMO-BAYI", id('c')));
         emptyCart(f, "DEMO-USTA");
         QVERIFY(!order(f, "DEMO-USTA", id('c')));
-        fillCart(f, "DEMO-USTA", 35);
-        const int before = orders(f, "DEMO-USTA");
+        const int before = oneLineInCart(f, "DEMO-USTA", 35);
         QVERIFY(order(f, "DEMO-USTA", id('d')));
         QVERIFY(!order(f, "DEMO-BAYI", id('d')));
         QCOMPARE(orders(f, "DEMO-USTA"), before + 1);
@@ -212,9 +214,7 @@ private slots:
         // Six connections bring the same request at the same moment: one runs, the others
         // wait for it and get its answer.
         ServerFixture& f = server();
-        emptyCart(f, "DEMO-BAYI");
-        fillCart(f, "DEMO-BAYI", 36);
-        const int before = orders(f, "DEMO-BAYI");
+        const int before = oneLineInCart(f, "DEMO-BAYI", 36);
         const TSonucBilgisi s = f.session("DEMO-BAYI");
         std::vector<std::unique_ptr<WireClient>> clients;
         for (int i = 0; i < 6; ++i)
