@@ -1,6 +1,7 @@
 #include "MethodCatalogue.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace remote {
 
@@ -289,6 +290,19 @@ const MethodSignature* MethodCatalogue::find(const QString& name)
         return map;
     }();
     return byName.value(name, nullptr);
+}
+
+bool MethodCatalogue::writes(const QString& name)
+{
+    static const QSet<QString> writing = {
+        QStringLiteral("SepetEkle2"),           QStringLiteral("SepetGuncelle2"),
+        QStringLiteral("SepetSatirSil"),        QStringLiteral("SepetHepsiniSil"),
+        QStringLiteral("SepetSecimGuncelle"),   QStringLiteral("SiparisKaydet"),
+        QStringLiteral("BakiyeDuzenle"),        QStringLiteral("BakiyeDegistir"),
+        QStringLiteral("BakiyeFiyatDegistir"),  QStringLiteral("MailGonserCari"),
+        QStringLiteral("MailGonserCariNormal"),
+    };
+    return writing.contains(name);
 }
 
 const MethodSignature* MethodCatalogue::fromCommand(const QString& commandText)

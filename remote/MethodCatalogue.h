@@ -43,6 +43,10 @@ public:
     static const MethodSignature* find(const QString& name);
     /// The method named by a command text "TServerMethods1.<Name>", or nullptr.
     static const MethodSignature* fromCommand(const QString& commandText);
+    /// Whether the method changes what the server keeps (carts, orders, balances, mails).
+    /// The server remembers the answers of these calls by request id, and the client repeats
+    /// them once over a new connection when the first broke before the answer came.
+    static bool writes(const QString& name);
 };
 
 } // namespace remote

@@ -1,11 +1,13 @@
 #include "RemoteConnection.h"
 
+#include "MethodCatalogue.h"
 #include "RemoteError.h"
 #include "SocketErrorText.h"
 
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QUuid>
 
 namespace remote {
 
@@ -114,13 +116,36 @@ void RemoteConnection::connectSocket(quint16 port)
     connectionError(QStringLiteral("%1: %2").arg(endpoint(), text));
 }
 
+QByteArray RemoteConnection::newRequestId()
+{
+    return QUuid::createUuid().toRfc4122();
+}
+
+WireCodec::Kind RemoteConnection::exchange(const QByteArray& body, QByteArray& answer)
+{
+    send(WireCodec::Kind::IdentifiedCall, body);
+    return receive(answer, WireCodec::MaxAnswer, ReadTimeoutMs);
+}
+
 WireCodec::Result RemoteConnection::Execute(const WireCodec::Call& call)
 {
     if (!Connected())
         connectionError(QStringLiteral("%1: bağlantı açık değil").arg(endpoint()));
-    send(WireCodec::Kind::Call, WireCodec::encodeCall(call));
+    const QByteArray request = WireCodec::encodeIdentifiedCall(newRequestId(), call);
+    const MethodSignature* signature = MethodCatalogue::fromCommand(call.command);
+    const bool writes = signature && MethodCatalogue::writes(QString::fromLatin1(signature->name));
     QByteArray body;
-    const auto kind = receive(body, WireCodec::MaxAnswer, ReadTimeoutMs);
+    WireCodec::Kind kind;
+    try {
+        kind = exchange(request, body);
+    } catch (const RemoteError& e) {
+        // The call may have run before the connection broke; the same id makes sure it
+        // does not run twice.
+        if (!writes || e.kind() != RemoteError::Kind::Connection)
+            throw;
+        Open();
+        kind = exchange(request, body);
+    }
     switch (kind) {
     case WireCodec::Kind::Result:
         try {

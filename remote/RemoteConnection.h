@@ -47,11 +47,19 @@ public:
     /// A new, closed connection with the same settings.
     std::unique_ptr<RemoteConnection> Clone() const;
 
-    /// One call: sends it and waits for the answer. A server-side error is raised with the
-    /// server's text; a broken or timed-out connection closes and raises a connection error.
+    /// One call: sends it with a request id of its own and waits for the answer. A
+    /// server-side error is raised with the server's text; a broken or timed-out connection
+    /// closes and raises a connection error. A writing call whose connection broke before
+    /// the answer came is repeated once, with the same id, over a new connection: the server
+    /// answers a request it has already run from its memory instead of running it again.
     WireCodec::Result Execute(const WireCodec::Call& call);
 
+    /// A new random request id.
+    static QByteArray newRequestId();
+
 private:
+    /// Sends an IdentifiedCall body and reads the answer message into `answer`.
+    WireCodec::Kind exchange(const QByteArray& body, QByteArray& answer);
     /// Connects the socket, over TLS when asked; raises a connection error on failure.
     void connectSocket(quint16 port);
     void send(WireCodec::Kind kind, const QByteArray& body);

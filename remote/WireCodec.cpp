@@ -14,7 +14,7 @@ constexpr std::uint8_t MoreFlag = 1;
 
 bool knownKind(std::uint8_t k)
 {
-    return k >= 1 && k <= 7;
+    return k >= 1 && k <= 8;
 }
 
 } // namespace
@@ -130,6 +130,20 @@ WireCodec::Call WireCodec::decodeCall(QByteArrayView body)
         call.params.push_back(readValue(in));
     in.expectEnd();
     return call;
+}
+
+QByteArray WireCodec::encodeIdentifiedCall(const QByteArray& requestId, const Call& call)
+{
+    if (requestId.size() != RequestIdSize)
+        ByteReader::fail(QStringLiteral("istek kimliği %1 bayt olmalı").arg(RequestIdSize));
+    return requestId + encodeCall(call);
+}
+
+WireCodec::IdentifiedCall WireCodec::decodeIdentifiedCall(QByteArrayView body)
+{
+    ByteReader in(body);
+    QByteArray id = in.bytes(RequestIdSize).toByteArray();
+    return {std::move(id), decodeCall(body.sliced(RequestIdSize))};
 }
 
 QByteArray WireCodec::encodeResult(const Result& result)

@@ -30,13 +30,14 @@ public:
 
     enum class Kind : std::uint8_t
     {
-        Hello = 1,         // client: magic, protocol version, context, credentials
-        Welcome = 2,       // server: protocol version, server name
-        Refused = 3,       // server: reason; the connection closes
-        Call = 4,          // client: command text and parameters
-        Result = 5,        // server: output parameters and result by position
-        Error = 6,         // server: the method failed; text
-        ProtocolError = 7, // server: the request was not understood; text; the connection closes
+        Hello = 1,          // client: magic, protocol version, context, credentials
+        Welcome = 2,        // server: protocol version, server name
+        Refused = 3,        // server: reason; the connection closes
+        Call = 4,           // client: command text and parameters
+        Result = 5,         // server: output parameters and result by position
+        Error = 6,          // server: the method failed; text
+        ProtocolError = 7,  // server: the request was not understood; text; the connection closes
+        IdentifiedCall = 8, // client: a request id, then what a Call carries
     };
 
     struct FrameHeader
@@ -53,10 +54,20 @@ public:
         Credentials credentials;
     };
 
+    /// Length of the request id an IdentifiedCall carries.
+    static constexpr int RequestIdSize = 16;
+
     struct Call
     {
         QString command;
         std::vector<WireValue> params;
+    };
+
+    /// A call with the id the client gave its request.
+    struct IdentifiedCall
+    {
+        QByteArray requestId;
+        Call call;
     };
 
     /// Output parameters and the result, each with its parameter position.
@@ -80,6 +91,10 @@ public:
     static QString decodeText(QByteArrayView body);
     static QByteArray encodeCall(const Call& call);
     static Call decodeCall(QByteArrayView body);
+    /// The body of an IdentifiedCall: the request id (RequestIdSize bytes), then the body of
+    /// a Call.
+    static QByteArray encodeIdentifiedCall(const QByteArray& requestId, const Call& call);
+    static IdentifiedCall decodeIdentifiedCall(QByteArrayView body);
     static QByteArray encodeResult(const Result& result);
     /// Writes a Result body where `out` stands (a server builds it straight into its frame).
     static void writeResult(class ByteWriter& out, const Result& result);

@@ -72,6 +72,19 @@ bool FaultPlan::refuseConnection()
     return false;
 }
 
+bool FaultPlan::dropsAnswer(const QString& method)
+{
+    const auto it = m_drops.find(method);
+    if (it == m_drops.end())
+        return false;
+    int left = it->second.load();
+    while (left != 0) {
+        if (left < 0 || it->second.compare_exchange_weak(left, left - 1))
+            return true;
+    }
+    return false;
+}
+
 bool FaultPlan::add(const QString& spec, QString& error)
 {
     const QString kind = spec.section(u':', 0, 0);
@@ -104,8 +117,9 @@ bool FaultPlan::add(const QString& spec, QString& error)
         ok = ok && n > 0 && sig->result == WireTag::Stream;
         m_shortStreams.insert(method, n);
     } else if (kind == u"drop") {
-        ok = rest.isEmpty();
-        m_drops.insert(method);
+        const int n = rest.isEmpty() ? -1 : rest.toInt(&ok);
+        ok = ok && (n > 0 || rest.isEmpty());
+        m_drops[method] = n;
     } else {
         error = QStringLiteral("unknown fault kind '%1'").arg(kind);
         return false;

@@ -3,10 +3,10 @@
 #include "ConnectionFaults.h"
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -21,9 +21,10 @@ namespace server::faults {
 ///   error:METHOD:TEXT       METHOD fails with TEXT (TEXT may contain colons)
 ///   short-stream:METHOD:N   METHOD announces N bytes more than its stream delivers
 ///   refuse:N                close the first N connections right after accepting them
-///   drop:METHOD             cut the connection in the middle of METHOD's answer
+///   drop:METHOD[:N]         cut the connection in the middle of METHOD's answer (only the
+///                           first N answers when N is given)
 /// The method faults wrap the handlers (`decorate`); the connection faults are asked by the
-/// connections. Read by every worker thread; only the refusal counter changes.
+/// connections. Read by every worker thread; only the refusal and drop counters change.
 class FaultPlan : public protocol::ConnectionFaults
 {
 public:
@@ -39,7 +40,8 @@ public:
     /// True while refusals remain; each call uses one up.
     bool refuseConnection() override;
     int answerDelayMs(const QString& method) const override { return m_delays.value(method, 0); }
-    bool dropsAnswer(const QString& method) const override { return m_drops.contains(method); }
+    /// True for every answer of a dropped method, or while its count of drops lasts.
+    bool dropsAnswer(const QString& method) override;
 
 private:
     bool add(const QString& spec, QString& error);
@@ -47,7 +49,7 @@ private:
     QHash<QString, int> m_delays;
     QHash<QString, QString> m_errors;
     QHash<QString, qint64> m_shortStreams;
-    QSet<QString> m_drops;
+    std::map<QString, std::atomic<int>> m_drops; // drops left, or -1: every answer
     std::atomic<int> m_refusals{0};
 };
 

@@ -7,11 +7,14 @@
 #include "Database.h"
 #include "FrameBuilder.h"
 #include "InternalError.h"
+#include "MethodCatalogue.h"
 #include "MethodTable.h"
 #include "Metrics.h"
 #include "RemoteError.h"
+#include "RequestMemory.h"
 #include "ServerError.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <stdexcept>
 
@@ -35,6 +38,19 @@ void refuseNul(const methods::CallArgs& args)
         if (params[i].type == WireTag::String && !params[i].out && args.text(i).contains(QChar(0)))
             throw ServerError(QStringLiteral("Metinde geçersiz karakter (NUL)"));
     }
+}
+
+/// Leaves a remembered call's transaction without keeping anything.
+struct Undone
+{
+};
+
+void failWith(CallExecutor::Answer& answer, const QString& detail)
+{
+    const int number = CallLog::incident(detail);
+    answer.message = errorMessage(CallLog::incidentText(number));
+    answer.outcome = QStringLiteral("failure: error %1").arg(number);
+    answer.failed = true;
 }
 
 } // namespace
@@ -65,7 +81,61 @@ WireCodec::Result CallExecutor::execute(const methods::CallArgs& args,
 CallExecutor::Answer CallExecutor::run(const methods::CallArgs& args,
                                        const methods::Caller& caller,
                                        const CallLog::Origin& origin,
-                                       std::function<bool()> clientGone)
+                                       std::function<bool()> clientGone,
+                                       const QByteArray& requestId)
+{
+    if (requestId.isEmpty() || !caller.principal || !MethodCatalogue::writes(args.method()))
+        return runOnce(args, caller, origin, std::move(clientGone));
+    return runRemembered(args, caller, origin, requestId);
+}
+
+CallExecutor::Answer CallExecutor::runRemembered(const methods::CallArgs& args,
+                                                 const methods::Caller& caller,
+                                                 const CallLog::Origin& origin,
+                                                 const QByteArray& requestId)
+{
+    expireOldAnswers();
+    const int user = caller.principal->userNo;
+    Answer answer;
+    try {
+        m_db->writeTransaction([&] {
+            QElapsedTimer timer;
+            timer.start();
+            if (auto kept = store::RequestMemory::claim(*m_db, user, requestId)) {
+                answer.message = std::move(*kept);
+                answer.outcome = QStringLiteral("repeated request, answered as before");
+                record(args, caller, origin, double(timer.nsecsElapsed()) / 1e9, answer.outcome);
+                return;
+            }
+            answer = runOnce(args, caller, origin, {});
+            if (answer.failed)
+                throw Undone{};
+            store::RequestMemory::keep(*m_db, user, requestId, answer.message);
+        });
+    } catch (const Undone&) {
+    } catch (const InternalError& e) {
+        failWith(answer, e.text());
+    }
+    return answer;
+}
+
+void CallExecutor::expireOldAnswers()
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now < m_nextExpiry)
+        return;
+    m_nextExpiry = now + 60;
+    try {
+        store::RequestMemory::expire(*m_db);
+    } catch (const InternalError& e) {
+        CallLog::incident(e.text());
+    }
+}
+
+CallExecutor::Answer CallExecutor::runOnce(const methods::CallArgs& args,
+                                           const methods::Caller& caller,
+                                           const CallLog::Origin& origin,
+                                           std::function<bool()> clientGone)
 {
     QElapsedTimer timer;
     timer.start();
@@ -78,25 +148,26 @@ CallExecutor::Answer CallExecutor::run(const methods::CallArgs& args,
         answer.outcome = QStringLiteral("ok");
     } catch (const InternalError& e) {
         // Database and driver failures: their text is for the log only.
-        const int number = CallLog::incident(e.text());
-        answer.message = errorMessage(CallLog::incidentText(number));
-        answer.outcome = QStringLiteral("failure: error %1").arg(number);
+        failWith(answer, e.text());
     } catch (const AppError& e) {
         // Refusals, checks of the values, a malformed record inside a parameter: the caller
         // sees the text, the connection stays usable.
         answer.message = errorMessage(e.text());
         answer.outcome = QStringLiteral("error: ") + e.text();
     } catch (const std::exception& e) {
-        const int number = CallLog::incident(QString::fromUtf8(e.what()));
-        answer.message = errorMessage(CallLog::incidentText(number));
-        answer.outcome = QStringLiteral("failure: error %1").arg(number);
+        failWith(answer, QString::fromUtf8(e.what()));
     }
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    Metrics::global().recordCall(args.method(), seconds, answer.outcome != u"ok");
+    record(args, caller, origin, double(timer.nsecsElapsed()) / 1e9, answer.outcome);
+    return answer;
+}
+
+void CallExecutor::record(const methods::CallArgs& args, const methods::Caller& caller,
+                          const CallLog::Origin& origin, double seconds, const QString& outcome)
+{
+    Metrics::global().recordCall(args.method(), seconds, outcome != u"ok");
     const auto& who = caller.principal;
     CallLog::call({origin, who ? who->name : QString(), who ? who->carino : 0, args.method(),
-                   seconds * 1e3, answer.outcome});
-    return answer;
+                   seconds * 1e3, outcome});
 }
 
 } // namespace server::protocol

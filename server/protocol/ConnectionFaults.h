@@ -15,7 +15,7 @@ public:
     /// How many milliseconds the answer to `method` waits (0: none).
     virtual int answerDelayMs(const QString& method) const = 0;
     /// Whether the answer to `method` is cut off halfway, and the connection with it.
-    virtual bool dropsAnswer(const QString& method) const = 0;
+    virtual bool dropsAnswer(const QString& method) = 0;
 };
 
 } // namespace server::protocol

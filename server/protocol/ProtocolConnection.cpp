@@ -160,7 +160,11 @@ void ProtocolConnection::handle(WireCodec::Kind kind, const QByteArray& body)
     if (kind == WireCodec::Kind::Hello && !m_greeted && !m_busy)
         return onHello(body);
     if (kind == WireCodec::Kind::Call && m_greeted)
-        return onCall(body);
+        return onCall(WireCodec::decodeCall(body), {});
+    if (kind == WireCodec::Kind::IdentifiedCall && m_greeted) {
+        WireCodec::IdentifiedCall identified = WireCodec::decodeIdentifiedCall(body);
+        return onCall(std::move(identified.call), identified.requestId);
+    }
     throw RemoteError(RemoteError::Kind::Protocol,
                       QStringLiteral("Protokol hatası: beklenmeyen ileti türü %1").arg(int(kind)));
 }
@@ -206,9 +210,8 @@ void ProtocolConnection::welcome(methods::Caller caller)
          WireCodec::encodeWelcome(WireCodec::ProtocolVersion, QStringLiteral("OtoKorvel")));
 }
 
-void ProtocolConnection::onCall(const QByteArray& body)
+void ProtocolConnection::onCall(WireCodec::Call call, const QByteArray& requestId)
 {
-    WireCodec::Call call = WireCodec::decodeCall(body);
     const MethodSignature* sig = MethodCatalogue::fromCommand(call.command);
     if (!sig)
         throw RemoteError(
@@ -217,22 +220,22 @@ void ProtocolConnection::onCall(const QByteArray& body)
     auto args = std::make_shared<methods::CallArgs>(*sig, std::move(call.params));
     const int delay = m_setup.faults ? m_setup.faults->answerDelayMs(args->method()) : 0;
     if (delay <= 0)
-        return answer(*args);
+        return answer(*args, requestId);
     m_busy = true;
     m_idle.stop();
-    QTimer::singleShot(delay, this, [this, args] {
+    QTimer::singleShot(delay, this, [this, args, requestId] {
         m_busy = false;
-        answer(*args);
+        answer(*args, requestId);
         restartIdleTimer();
         processInput();
     });
 }
 
-void ProtocolConnection::answer(const methods::CallArgs& args)
+void ProtocolConnection::answer(const methods::CallArgs& args, const QByteArray& requestId)
 {
     const qintptr descriptor = m_socket->socketDescriptor();
     const CallExecutor::Answer a = m_setup.executor.run(
-        args, m_caller, m_origin, [descriptor] { return peerClosed(descriptor); });
+        args, m_caller, m_origin, [descriptor] { return peerClosed(descriptor); }, requestId);
     if (m_setup.faults && m_setup.faults->dropsAnswer(args.method()))
         sendHalfAndDrop(a.message);
     else

@@ -63,8 +63,8 @@ private:
     void handle(remote::WireCodec::Kind kind, const QByteArray& body);
     void onHello(const QByteArray& body);
     void welcome(methods::Caller caller);
-    void onCall(const QByteArray& body);
-    void answer(const methods::CallArgs& args);
+    void onCall(remote::WireCodec::Call call, const QByteArray& requestId);
+    void answer(const methods::CallArgs& args, const QByteArray& requestId);
     void send(remote::WireCodec::Kind kind, const QByteArray& body);
     /// Sends the first half of the answer and cuts the connection (fault injection).
     void sendHalfAndDrop(const QByteArray& message);

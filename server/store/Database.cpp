@@ -181,12 +181,18 @@ bool Database::ping(QString& error)
 
 void Database::writeTransaction(const std::function<void()>& work)
 {
-    execDirect(m_dialect.beginWrite());
+    const bool outer = m_transactionDepth == 0;
+    const QString savepoint = QStringLiteral("T%1").arg(m_transactionDepth);
+    execDirect(outer ? m_dialect.beginWrite() : QStringLiteral("SAVEPOINT ") + savepoint);
+    ++m_transactionDepth;
     try {
         work();
-        execDirect(QStringLiteral("COMMIT"));
+        execDirect(outer ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint);
+        --m_transactionDepth;
     } catch (...) {
-        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        --m_transactionDepth;
+        QSqlQuery(m_db).exec(outer ? QStringLiteral("ROLLBACK")
+                                   : QStringLiteral("ROLLBACK TO ") + savepoint);
         throw;
     }
 }

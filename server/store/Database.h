@@ -63,7 +63,8 @@ public:
     int exec(const QString& sql, const QVariantList& binds = {});
     /// Runs a statement that is not cached (schema, pragmas).
     void execDirect(const QString& sql);
-    /// Runs `work` inside a write transaction; commits, or rolls back and rethrows.
+    /// Runs `work` inside a write transaction; commits, or rolls back and rethrows. Inside
+    /// another one it runs under a savepoint, so that its failure undoes only its own work.
     void writeTransaction(const std::function<void()>& work);
     bool hasTable(const QString& name);
     /// Whether the database answers; false with the reason otherwise. A SQLite file that
@@ -82,6 +83,7 @@ private:
     SqlDialect m_dialect;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
     QHash<QString, std::shared_ptr<SqliteStatement>> m_sqliteStatements;
+    int m_transactionDepth = 0;
 };
 
 } // namespace server::store

@@ -1,6 +1,7 @@
 #include "Migrations.h"
 
 #include "Database.h"
+#include "RequestMemory.h"
 #include "Schema.h"
 #include "ServerError.h"
 
@@ -74,6 +75,7 @@ const Step steps[] = {
     {1, "tables of the first version", &firstVersion},
     {2, "one cart line per account and item", &uniqueCartLines},
     {3, "amounts as exact decimals", &exactAmounts},
+    {4, "kept answers of writing calls", &RequestMemory::createTable},
 };
 
 void setVersion(Database& db, int version)

@@ -1,5 +1,6 @@
 #include "ByteReader.h"
 #include "ByteWriter.h"
+#include "RemoteConnection.h"
 #include "RemoteError.h"
 #include "TableCodec.h"
 #include "WireCodec.h"
@@ -87,6 +88,17 @@ private slots:
         QCOMPARE(decoded.params.size(), size_t(2));
         QCOMPARE(decoded.params[0].toInt32(), 12);
         QCOMPARE(decoded.params[1].outTag(), WireTag::Int64);
+
+        // The same call with a request id in front of it.
+        const QByteArray id = RemoteConnection::newRequestId();
+        QCOMPARE(id.size(), WireCodec::RequestIdSize);
+        QVERIFY(id != RemoteConnection::newRequestId());
+        const auto identified =
+            WireCodec::decodeIdentifiedCall(WireCodec::encodeIdentifiedCall(id, call));
+        QCOMPARE(identified.requestId, id);
+        QCOMPARE(identified.call.command, call.command);
+        QCOMPARE(identified.call.params[0].toInt32(), 12);
+        QVERIFY_THROWS_EXCEPTION(RemoteError, WireCodec::decodeIdentifiedCall(id.left(10)));
 
         WireCodec::Result result;
         result.values.emplace_back(1, WireValue::int64(2048));

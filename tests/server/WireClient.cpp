@@ -92,7 +92,8 @@ bool WireClient::closedBy(int timeoutMs)
     return m_socket.state() == QAbstractSocket::UnconnectedState;
 }
 
-void WireClient::sendCall(const QString& method, std::vector<WireValue> inputs)
+void WireClient::sendCall(const QString& method, std::vector<WireValue> inputs,
+                          const QByteArray& requestId)
 {
     const MethodSignature* sig = MethodCatalogue::find(method);
     WireCodec::Call call;
@@ -106,12 +107,16 @@ void WireClient::sendCall(const QString& method, std::vector<WireValue> inputs)
     }
     while (next < inputs.size())
         call.params.push_back(std::move(inputs[next++]));
-    send(WireCodec::Kind::Call, WireCodec::encodeCall(call));
+    if (requestId.isEmpty())
+        send(WireCodec::Kind::Call, WireCodec::encodeCall(call));
+    else
+        send(WireCodec::Kind::IdentifiedCall, WireCodec::encodeIdentifiedCall(requestId, call));
 }
 
-WireCodec::Result WireClient::call(const QString& method, std::vector<WireValue> inputs)
+WireCodec::Result WireClient::call(const QString& method, std::vector<WireValue> inputs,
+                                   const QByteArray& requestId)
 {
-    sendCall(method, std::move(inputs));
+    sendCall(method, std::move(inputs), requestId);
     const auto reply = read(60000);
     if (!reply)
         throw RemoteError(RemoteError::Kind::Connection, QStringLiteral("connection lost"));

@@ -25,10 +25,13 @@ public:
     /// Connects and sends Hello with the given context and version; true on Welcome.
     bool open(const QString& context, quint16 version);
     /// Calls a method with its input values in order (output placeholders are added);
-    /// raises RemoteError (Server kind with the error text, Protocol, Connection).
-    remote::WireCodec::Result call(const QString& method, std::vector<remote::WireValue> inputs);
+    /// raises RemoteError (Server kind with the error text, Protocol, Connection). With a
+    /// `requestId` it goes as an IdentifiedCall.
+    remote::WireCodec::Result call(const QString& method, std::vector<remote::WireValue> inputs,
+                                   const QByteArray& requestId = {});
     /// Sends the call without waiting for its answer.
-    void sendCall(const QString& method, std::vector<remote::WireValue> inputs);
+    void sendCall(const QString& method, std::vector<remote::WireValue> inputs,
+                  const QByteArray& requestId = {});
     void send(remote::WireCodec::Kind kind, const QByteArray& body);
     void sendRaw(const QByteArray& bytes);
     /// Connects without a handshake; false when the server does not accept in time.

@@ -50,6 +50,8 @@ private:
                 continue;
             if (h.kind == WireCodec::Kind::Call)
                 m_recorder.record(WireCodec::decodeCall(m_body));
+            else if (h.kind == WireCodec::Kind::IdentifiedCall)
+                m_recorder.record(WireCodec::decodeIdentifiedCall(m_body).call);
             m_body.clear();
         }
     }
