@@ -130,6 +130,8 @@ void CartTab::fetchEnded()
     m_grid->setEnabled(true);
     m_grid->attachDataSet();
     m_grid->endUpdate();
+    // The width rule is skipped while the grid is disabled; the lines that came need it.
+    m_grid->requestLayout();
     setButtonsEnabled(true);
     emit mesgul(false);
 }

@@ -298,6 +298,8 @@ void DataGrid::setFetching(bool fetching)
         attachDataSet();
         endUpdate();
         setEnabled(true);
+        // Owners skip their width rule while the grid is disabled; the rows that came need it.
+        requestLayout();
     }
 }
 

@@ -125,6 +125,7 @@ class TestCart : public QObject
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
     void showingTheTabFetchesTheCart();
+    void amountsFitOnASmallScreen();
     void olderFetchNeverReplacesANewerOne();
     void fetchWithoutConnectionKeepsTheCart();
     void fetchErrorIsShownOnceTheTabIsUsable();
@@ -174,6 +175,32 @@ void TestCart::showingTheTabFetchesTheCart()
     QCOMPARE(cartCaption(w), QStringLiteral("3=Sepet"));
     QCOMPARE(totalLabel(w, "aratoplaml")->text(), amount(markedSum(s.sunucuSepeti(), "TUTAR")));
     QVERIFY(s.presenter.entries().isEmpty());
+}
+
+void TestCart::amountsFitOnASmallScreen()
+{
+    // On a screen up to 1152 pixels wide the columns fit their content; the lines arrive
+    // while the grid is disabled, so the fit must come after them, not only on a resize.
+    MainWindowFixture s;
+    QVERIFY2(s.login("DEMO-BAYI"), qPrintable(s.error()));
+    TForm1& w = s.w();
+    QVERIFY(w.screen()->geometry().width() <= 1152);
+    QVERIFY(showCart(w));
+    const MainWindowParts m(w);
+    QTableView* view = m.cxGrid2->view();
+    QHash<QString, int> columns;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        columns.insert(view->model()->headerData(c, Qt::Horizontal).toString(), c);
+    for (const QString caption : {"Tutar", "Net Tutar", "Birim Fiyat"}) {
+        const int c = columns.value(caption, -1);
+        QVERIFY2(c >= 0, qPrintable(caption));
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QString text = view->model()->index(row, c).data().toString();
+            QVERIFY(!text.isEmpty());
+            QVERIFY2(view->fontMetrics().horizontalAdvance(text) < view->columnWidth(c),
+                     qPrintable(caption + ": " + text));
+        }
+    }
 }
 
 void TestCart::olderFetchNeverReplacesANewerOne()
