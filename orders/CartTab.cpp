@@ -117,21 +117,15 @@ void CartTab::sepetGeldi(std::optional<DataTable> cart)
 void CartTab::fetchStarted()
 {
     emit mesgul(true);
-    m_grid->setEnabled(false);
     m_sepet->DisableControls();
-    m_grid->detachDataSet();
-    m_grid->beginUpdate();
+    m_grid->setFetching(true);
     setButtonsEnabled(false);
 }
 
 void CartTab::fetchEnded()
 {
     m_sepet->EnableControls();
-    m_grid->setEnabled(true);
-    m_grid->attachDataSet();
-    m_grid->endUpdate();
-    // The width rule is skipped while the grid is disabled; the lines that came need it.
-    m_grid->requestLayout();
+    m_grid->setFetching(false);
     setButtonsEnabled(true);
     emit mesgul(false);
 }
