@@ -17,7 +17,12 @@ public:
     /// the weights, width = weight × unit. Returns nothing when the weights add up to 0 or
     /// less, where the caller falls back to best fit; a grid narrower than 30 pixels gives
     /// zero widths rather than negative ones.
-    static std::optional<QList<int>> weighted(const QList<int>& weights, int gridWidth);
+    ///
+    /// A column whose share would fall below its floor (the narrowest width that shows its
+    /// caption) gets the floor, and the others share what is left by the same rule; when
+    /// even the floors do not fit, every column gets its floor and the grid scrolls.
+    static std::optional<QList<int>> weighted(const QList<int>& weights, int gridWidth,
+                                              const QList<int>& floors = {});
 };
 
 } // namespace ui

@@ -859,6 +859,7 @@ void DataGrid::applyWeightedWidths(const QHash<QString, int>& fixed)
 {
     QList<int> shared;
     QList<int> weights;
+    QList<int> floors;
     int fixedTotal = 0;
     beginUpdate();
     for (int c : visibleColumns()) {
@@ -870,8 +871,9 @@ void DataGrid::applyWeightedWidths(const QHash<QString, int>& fixed)
         }
         shared << c;
         weights << m_model->column(c).Tag;
+        floors << m_header->captionFloor(c);
     }
-    const auto widths = ColumnWidths::weighted(weights, width() - fixedTotal);
+    const auto widths = ColumnWidths::weighted(weights, width() - fixedTotal, floors);
     if (widths) {
         for (int i = 0; i < shared.size(); ++i)
             m_header->resizeSection(shared[i], (*widths)[i]);

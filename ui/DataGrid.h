@@ -152,7 +152,8 @@ public:
 
     // Widths.
     /// Weighted widths over the grid's own width; best fit when the weights add up to 0.
-    /// Columns named in `fixed` get their given widths and the others share the rest.
+    /// Columns named in `fixed` get their given widths and the others share the rest; no
+    /// shared column is made narrower than its caption.
     void applyWeightedWidths(const QHash<QString, int>& fixed = {});
     /// Weighted widths when `referenceWidth` exceeds 1152 pixels, best fit otherwise.
     void applyWidthRule(int referenceWidth);

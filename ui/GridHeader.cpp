@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 namespace ui {
 
@@ -93,14 +94,13 @@ void GridHeader::paintSection(QPainter* p, const QRect& rect, int logicalIndex) 
                                rect.height()));
         captionRect.setRight(captionRect.right() - sortMarkWidth);
     }
-    p->setFont(style.font.value_or(font()));
+    p->setFont(captionFont());
     p->setPen(text);
     const auto alignment =
         model() ? model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole).toInt()
                 : int(Qt::AlignCenter);
-    const QString caption =
-        model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
-    GridCellDelegate::drawFitted(p, captionRect, Qt::Alignment(alignment), caption, true);
+    GridCellDelegate::drawFitted(p, captionRect, Qt::Alignment(alignment), caption(logicalIndex),
+                                 true);
     if (hasFilterButton(logicalIndex) && (active || logicalIndex == m_hovered)) {
         // Drawn over the caption on hover, so narrow columns keep their caption.
         const QRect button = buttonRect(rect);
@@ -146,11 +146,34 @@ void GridHeader::paintFilterButton(QPainter* p, const QRect& button, bool active
 QSize GridHeader::sectionSizeFromContents(int logicalIndex) const
 {
     QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-    const QFont f = m_options->styles.header.font.value_or(font());
-    const QString caption =
-        model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
-    size.setWidth(QFontMetrics(f).horizontalAdvance(caption) + 12 + sortMarkWidth);
+    size.setWidth(QFontMetrics(captionFont()).horizontalAdvance(caption(logicalIndex)) + 12 +
+                  sortMarkWidth);
     return size;
+}
+
+int GridHeader::captionFloor(int logicalIndex) const
+{
+    const QFontMetrics metrics(captionFont());
+    int widest = 0;
+    for (const QString& word :
+         caption(logicalIndex)
+             .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    if (widest == 0)
+        return 0;
+    // The caption's margins, one pixel for rounding, and room for the sort mark on every
+    // column of a sortable grid, so that sorting by another column keeps the widths.
+    return widest + 9 + (isSortIndicatorShown() ? sortMarkWidth : 0);
+}
+
+QFont GridHeader::captionFont() const
+{
+    return m_options->styles.header.font.value_or(font());
+}
+
+QString GridHeader::caption(int logicalIndex) const
+{
+    return model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
 }
 
 void GridHeader::mousePressEvent(QMouseEvent* event)

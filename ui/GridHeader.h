@@ -23,6 +23,9 @@ public:
     /// The filter button of a section in viewport coordinates (empty when it has none).
     QRect filterButtonRect(int logicalIndex) const;
 
+    /// The narrowest width that shows a column's caption whole, wrapped at its blanks.
+    int captionFloor(int logicalIndex) const;
+
     QSize sizeHint() const override;
 
 signals:
@@ -40,6 +43,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    QFont captionFont() const;
+    QString caption(int logicalIndex) const;
     bool hasFilterButton(int logicalIndex) const;
     QRect buttonRect(const QRect& section) const;
     void paintSortMark(QPainter* p, const QRect& section) const;

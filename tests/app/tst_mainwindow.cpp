@@ -3,6 +3,7 @@
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "DialogPresenter.h"
+#include "GridHeader.h"
 #include "LoginFixture.h"
 #include "MainWindowFixture.h"
 #include "MainWindowParts.h"
@@ -282,20 +283,30 @@ void TestMainWindow::stockGridLayoutFollowsTheWidth()
         QCOMPARE(grid.isColumnVisible(WorkGrids::FiyatBilgisi), !wide);
         QCOMPARE(grid.rowHeight(), wide ? 60 : 100);
 
-        // Weighted widths: unit = (grid width − 30) / sum of the visible weights; the narrow
-        // layout's fixed widths (OEM 80, summary 150) come out of the width first.
-        int weights = 0;
-        for (int c : grid.visibleColumns())
-            weights += grid.columns()[c].Tag;
-        if (!wide)
-            weights -= grid.columns()[grid.columnIndex("OEM1")].Tag +
-                       grid.columns()[grid.columnIndex(WorkGrids::FiyatBilgisi)].Tag;
-        const int unit = (grid.width() - (wide ? 0 : 80 + 150) - 30) / weights;
-        QCOMPARE(grid.columnWidth("ADI"), 3 * unit);
-        QCOMPARE(grid.columnWidth("BARKOD"), 2 * unit);
-        QCOMPARE(grid.columnWidth("OEM1"), wide ? 2 * unit : 80);
-        QCOMPARE(grid.columnWidth(wide ? "KDVDAHIL" : WorkGrids::FiyatBilgisi),
-                 wide ? 3 * unit : 150);
+        // Weighted widths: the narrow layout's fixed widths (OEM 80, summary 150) come out
+        // of the width first; no column is narrower than its caption, and the columns with
+        // room to spare keep the proportions of their weights.
+        int total = 0;
+        for (int c : grid.visibleColumns()) {
+            total += grid.header()->sectionSize(c);
+            QVERIFY2(grid.header()->sectionSize(c) >= grid.header()->captionFloor(c),
+                     qPrintable(grid.columns()[c].key()));
+        }
+        QVERIFY(total <= grid.width() - 30);
+        QVERIFY(total > grid.width() - 30 - 40); // truncating the unit loses < 1 px per weight
+        const int unit = grid.columnWidth("ADI") / 3;
+        for (int c : grid.visibleColumns()) {
+            const GridColumn& column = grid.columns()[c];
+            const int width = grid.header()->sectionSize(c);
+            const bool fixed =
+                !wide && (column.key() == "OEM1" || column.key() == WorkGrids::FiyatBilgisi);
+            if (width > grid.header()->captionFloor(c) && !fixed)
+                QCOMPARE(width, column.Tag * unit);
+        }
+        if (!wide) {
+            QCOMPARE(grid.columnWidth("OEM1"), 80);
+            QCOMPARE(grid.columnWidth(WorkGrids::FiyatBilgisi), 150);
+        }
     }
 
     // While a search runs the layout waits.

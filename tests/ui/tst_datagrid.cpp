@@ -1,6 +1,7 @@
 // The grid widget driven like a user: footer summaries under filters, header filter drop-
 // downs, incremental search, weighted widths, grouping, detaching, double-click, pop-up
 // menu, column customization and the cell kinds.
+#include "ColumnWidths.h"
 #include "DataGrid.h"
 #include "DataSetModel.h"
 #include "FilterValuesModel.h"
@@ -255,15 +256,17 @@ private slots:
     {
         QTest::addColumn<int>("gridWidth");
         QTest::addColumn<QList<int>>("widths"); // ADI, MARKA, FIYAT, DURUM
-        // Visible weights 3, 2, 1, 1 (SEC weighs 0; MIKTAR is hidden).
+        // Visible weights 3, 2, 1, 1 (SEC is hidden here, MIKTAR from the start); every
+        // caption fits its share.
         QTest::newRow("even unit") << 730 << QList<int>{300, 200, 100, 100};
-        QTest::newRow("unit truncated") << 449 << QList<int>{177, 118, 59, 59};
+        QTest::newRow("unit truncated") << 729 << QList<int>{297, 198, 99, 99};
     }
 
     void weightedWidths()
     {
         QFETCH(int, gridWidth);
         QFETCH(QList<int>, widths);
+        m_grid->setColumnVisible("SEC", false);
         m_grid->resize(gridWidth, 300);
         m_grid->applyWeightedWidths();
         const QStringList keys{"ADI", "MARKA", "FIYAT", "DURUM"};
@@ -327,8 +330,53 @@ private slots:
         QVERIFY(m_grid->columnWidth("ADI") > m_grid->columnWidth("SEC"));
     }
 
+    void weightedWidthsKeepCaptionFloors_data()
+    {
+        QTest::addColumn<QList<int>>("weights");
+        QTest::addColumn<int>("gridWidth");
+        QTest::addColumn<QList<int>>("floors");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("no floor binds")
+            << QList<int>{3, 2, 1} << 630 << QList<int>{50, 50, 50} << QList<int>{300, 200, 100};
+        QTest::newRow("narrow column gets its floor")
+            << QList<int>{3, 2, 1} << 630 << QList<int>{0, 0, 150} << QList<int>{270, 180, 150};
+        // Pinning the third column shrinks the unit to 96, which pins the second.
+        QTest::newRow("pinning cascades")
+            << QList<int>{3, 2, 1, 1} << 730 << QList<int>{0, 195, 120, 0}
+            << QList<int>{288, 195, 120, 96};
+        QTest::newRow("weight 0 still shows its caption")
+            << QList<int>{3, 0} << 330 << QList<int>{0, 40} << QList<int>{258, 40};
+        QTest::newRow("floors wider than the grid")
+            << QList<int>{1, 1} << 130 << QList<int>{80, 80} << QList<int>{80, 80};
+    }
+
+    void weightedWidthsKeepCaptionFloors()
+    {
+        QFETCH(QList<int>, weights);
+        QFETCH(int, gridWidth);
+        QFETCH(QList<int>, floors);
+        QFETCH(QList<int>, widths);
+        QCOMPARE(ColumnWidths::weighted(weights, gridWidth, floors).value_or(QList<int>{}),
+                 widths);
+    }
+
+    void narrowGridShowsEveryCaptionWhole()
+    {
+        m_grid->resize(400, 300);
+        m_grid->applyWeightedWidths();
+        GridHeader* header = m_grid->header();
+        for (int c : m_grid->visibleColumns())
+            QVERIFY2(header->sectionSize(c) >= header->captionFloor(c),
+                     qPrintable(m_grid->columns()[c].key()));
+        // The caption pinned DURUM above its share; columns with room to spare still share
+        // the rest by their weights.
+        QVERIFY(m_grid->columnWidth("DURUM") > m_grid->columnWidth("ADI") / 3);
+        QCOMPARE(m_grid->columnWidth("ADI") * 2, m_grid->columnWidth("MARKA") * 3);
+    }
+
     void wideScreenUsesWeights()
     {
+        m_grid->setColumnVisible("SEC", false);
         m_grid->resize(730, 300);
         m_grid->applyWidthRule(1153);
         QCOMPARE(m_grid->columnWidth("ADI"), 300);
