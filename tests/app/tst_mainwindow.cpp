@@ -3,7 +3,7 @@
 #include "ClientDataSet.h"
 #include "DataGrid.h"
 #include "DialogPresenter.h"
-#include "GridHeader.h"
+#include "GridWidthCheck.h"
 #include "LoginFixture.h"
 #include "MainWindowFixture.h"
 #include "MainWindowParts.h"
@@ -283,26 +283,11 @@ void TestMainWindow::stockGridLayoutFollowsTheWidth()
         QCOMPARE(grid.isColumnVisible(WorkGrids::FiyatBilgisi), !wide);
         QCOMPARE(grid.rowHeight(), wide ? 60 : 100);
 
-        // Weighted widths: the narrow layout's fixed widths (OEM 80, summary 150) come out
-        // of the width first; no column is narrower than its caption, and the columns with
-        // room to spare keep the proportions of their weights.
-        int total = 0;
-        for (int c : grid.visibleColumns()) {
-            total += grid.header()->sectionSize(c);
-            QVERIFY2(grid.header()->sectionSize(c) >= grid.header()->captionFloor(c),
-                     qPrintable(grid.columns()[c].key()));
-        }
-        QVERIFY(total <= grid.width() - 30);
-        QVERIFY(total > grid.width() - 30 - 40); // truncating the unit loses < 1 px per weight
-        const int unit = grid.columnWidth("ADI") / 3;
-        for (int c : grid.visibleColumns()) {
-            const GridColumn& column = grid.columns()[c];
-            const int width = grid.header()->sectionSize(c);
-            const bool fixed =
-                !wide && (column.key() == "OEM1" || column.key() == WorkGrids::FiyatBilgisi);
-            if (width > grid.header()->captionFloor(c) && !fixed)
-                QCOMPARE(width, column.Tag * unit);
-        }
+        // The narrow layout's fixed widths (OEM 80, summary 150) come out of the width
+        // before the weights share the rest.
+        const QStringList fixed{"OEM1", WorkGrids::FiyatBilgisi};
+        const QString problem = weightedWidthsProblem(grid, "ADI", wide ? QStringList() : fixed);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         if (!wide) {
             QCOMPARE(grid.columnWidth("OEM1"), 80);
             QCOMPARE(grid.columnWidth(WorkGrids::FiyatBilgisi), 150);

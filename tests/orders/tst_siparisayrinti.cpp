@@ -1,5 +1,6 @@
 #include "ClientDataSet.h"
 #include "DataGrid.h"
+#include "GridWidthCheck.h"
 #include "Parts.h"
 #include "Tayrinti_siparis.h"
 
@@ -180,15 +181,16 @@ void TestSiparisAyrinti::columnsShareTheWidthByWeight()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     DataGrid& grid = *part<DataGrid>(w, "cxGrid2");
-    // Sixteen visible columns weigh 22 together.
-    const int unit = (grid.width() - 30) / 22;
-    QCOMPARE(grid.columnWidth("STOKADI"), 3 * unit);
-    QCOMPARE(grid.columnWidth("BARKOD"), 2 * unit);
-    QCOMPARE(grid.columnWidth("KALAN"), unit);
-    const int before = grid.width();
+    // As wide as a desktop screen; a narrower grid scrolls, as its captions take more room.
+    w.resize(1600, w.height());
+    QTRY_VERIFY(grid.width() > 1500);
+    QString problem = weightedWidthsProblem(grid, "STOKADI");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int before = grid.columnWidth("STOKADI");
     w.resize(w.width() + 200, w.height());
-    QTRY_VERIFY(grid.width() > before);
-    QTRY_COMPARE(grid.columnWidth("STOKADI"), 3 * ((grid.width() - 30) / 22));
+    QTRY_VERIFY(grid.columnWidth("STOKADI") > before);
+    problem = weightedWidthsProblem(grid, "STOKADI");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(TestSiparisAyrinti)
