@@ -1,40 +1,71 @@
 #include "ColumnWidths.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
-std::optional<QList<int>> ColumnWidths::weighted(const QList<int>& weights, int gridWidth,
-                                                 const QList<int>& floors)
+namespace {
+
+/// Widths by weight × unit, the unit being the room over the sum of the weights (whole
+/// pixels when `wholeUnits`). Columns pinned to their floors leave the rest to the others;
+/// pinning one may shrink the unit enough to pin another, so this repeats until the unit
+/// holds for every column.
+QList<int> share(const QList<int>& weights, long long room, const QList<int>& floors,
+                 bool wholeUnits)
 {
-    long long sum = 0;
-    for (int w : weights)
-        sum += std::max(0, w);
-    if (sum <= 0)
-        return std::nullopt;
+    const auto weightOf = [&weights](qsizetype i) { return std::max(0, weights[i]); };
     const auto floorOf = [&floors](qsizetype i) { return i < floors.size() ? floors[i] : 0; };
-    // Columns pinned to their floors leave the rest to the weights; pinning one may shrink
-    // the unit enough to pin another, so repeat until the unit holds for every column.
+    long long sum = 0;
+    for (qsizetype i = 0; i < weights.size(); ++i)
+        sum += weightOf(i);
     QList<bool> pinned(weights.size(), false);
-    long long room = gridWidth - 30LL;
-    long long unit = 0;
+    double unit = 0;
     for (bool changed = true; changed;) {
         changed = false;
-        unit = sum > 0 ? std::max(0LL, room / sum) : 0;
+        unit = sum > 0 ? std::max(0.0, double(room) / double(sum)) : 0.0;
+        if (wholeUnits)
+            unit = std::floor(unit);
         for (qsizetype i = 0; i < weights.size(); ++i) {
-            const long long share = std::max(0, weights[i]) * unit;
-            if (!pinned[i] && floorOf(i) > share) {
+            if (!pinned[i] && floorOf(i) > weightOf(i) * unit) {
                 pinned[i] = true;
                 room -= floorOf(i);
-                sum -= std::max(0, weights[i]);
+                sum -= weightOf(i);
                 changed = true;
             }
         }
     }
     QList<int> widths;
     for (qsizetype i = 0; i < weights.size(); ++i)
-        widths << (pinned[i] ? floorOf(i) : static_cast<int>(std::max(0, weights[i]) * unit));
+        widths << (pinned[i] ? floorOf(i) : static_cast<int>(weightOf(i) * unit));
     return widths;
+}
+
+} // namespace
+
+std::optional<QList<int>> ColumnWidths::weighted(const QList<int>& weights, int gridWidth,
+                                                 const QList<int>& floors)
+{
+    if (std::none_of(weights.cbegin(), weights.cend(), [](int w) { return w > 0; }))
+        return std::nullopt;
+    return share(weights, gridWidth - 30LL, floors, true);
+}
+
+QList<int> ColumnWidths::proportional(const QList<int>& widths, int available,
+                                      const QList<int>& floors)
+{
+    QList<int> fitted = share(widths, available, floors, false);
+    // What rounding down left over goes to the last column above its floor.
+    long long used = 0;
+    for (int w : fitted)
+        used += w;
+    for (qsizetype i = fitted.size() - 1; i >= 0 && used < available; --i) {
+        if (fitted[i] > (i < floors.size() ? floors[i] : 0)) {
+            fitted[i] += static_cast<int>(available - used);
+            break;
+        }
+    }
+    return fitted;
 }
 
 } // namespace ui

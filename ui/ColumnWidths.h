@@ -5,7 +5,8 @@
 
 namespace ui {
 
-/// The weighted-width rule of the main window's and the detail windows' grids.
+/// The weighted-width rule of the main window's and the detail windows' grids, and the
+/// scaling of the grids whose columns fill their width.
 class ColumnWidths
 {
 public:
@@ -23,6 +24,11 @@ public:
     /// even the floors do not fit, every column gets its floor and the grid scrolls.
     static std::optional<QList<int>> weighted(const QList<int>& weights, int gridWidth,
                                               const QList<int>& floors = {});
+
+    /// `widths` scaled to fill `available` pixels in their proportions, with the same
+    /// floors; what rounding leaves over goes to the last column above its floor.
+    static QList<int> proportional(const QList<int>& widths, int available,
+                                   const QList<int>& floors);
 };
 
 } // namespace ui

@@ -871,7 +871,7 @@ void DataGrid::applyWeightedWidths(const QHash<QString, int>& fixed)
         }
         shared << c;
         weights << m_model->column(c).Tag;
-        floors << m_header->captionFloor(c);
+        floors << columnFloor(c);
     }
     const auto widths = ColumnWidths::weighted(weights, width() - fixedTotal, floors);
     if (widths) {
@@ -892,11 +892,25 @@ void DataGrid::applyWidthRule(int referenceWidth)
         bestFit();
 }
 
+int DataGrid::columnFloor(int column) const
+{
+    int floor = m_header->captionFloor(column);
+    if (m_model->showsFigures(column))
+        floor = std::max(floor, m_view->contentWidth(column));
+    if (m_footer->isVisibleTo(this))
+        floor = std::max(floor, m_footer->neededWidth(column));
+    return floor;
+}
+
 void DataGrid::bestFit()
 {
     beginUpdate();
-    for (int c : visibleColumns())
+    for (int c : visibleColumns()) {
         m_view->resizeColumnToContents(c);
+        if (m_footer->isVisibleTo(this))
+            m_header->resizeSection(c,
+                                    std::max(m_header->sectionSize(c), m_footer->neededWidth(c)));
+    }
     applyUserWidths();
     endUpdate();
 }
@@ -946,20 +960,18 @@ void DataGrid::fitToWidth()
 {
     const QList<int> visible = visibleColumns();
     const int available = m_view->viewport()->width();
-    long long total = 0;
-    for (int c : visible)
-        total += m_header->sectionSize(c);
-    if (visible.isEmpty() || total <= 0 || available <= 0)
-        return;
-    int used = 0;
-    for (int i = 0; i < visible.size(); ++i) {
-        const int c = visible[i];
-        const bool last = i + 1 == visible.size();
-        const int w = last ? available - used
-                           : static_cast<int>(m_header->sectionSize(c) * available / total);
-        m_header->resizeSection(c, std::max(1, w));
-        used += w;
+    QList<int> widths;
+    QList<int> floors;
+    for (int c : visible) {
+        widths << m_header->sectionSize(c);
+        floors << columnFloor(c);
     }
+    if (visible.isEmpty() || available <= 0 ||
+        std::none_of(widths.cbegin(), widths.cend(), [](int w) { return w > 0; }))
+        return;
+    const QList<int> fitted = ColumnWidths::proportional(widths, available, floors);
+    for (int i = 0; i < visible.size(); ++i)
+        m_header->resizeSection(visible[i], std::max(1, fitted[i]));
 }
 
 void DataGrid::resizeEvent(QResizeEvent* event)

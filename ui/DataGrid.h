@@ -158,6 +158,9 @@ public:
     /// Weighted widths when `referenceWidth` exceeds 1152 pixels, best fit otherwise.
     void applyWidthRule(int referenceWidth);
     void bestFit();
+    /// The narrowest a column may be made by the width rules: its caption, its figures
+    /// (numbers and dates, read whole) and its footer summaries.
+    int columnFloor(int column) const;
     /// The widths the user gave columns by dragging their edges, by key. The width rules
     /// leave these columns as the user made them.
     QHash<QString, int> userWidths() const { return m_userWidths; }

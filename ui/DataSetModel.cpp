@@ -145,6 +145,15 @@ QString DataSetModel::displayText(int row, int column) const
     return field < 0 || r < 0 ? QString() : m_dataSet->displayText(r, field);
 }
 
+bool DataSetModel::showsFigures(int column) const
+{
+    const int field = fieldOf(column);
+    if (field < 0 || !m_dataSet || m_columns[column].kind != CellKind::Text)
+        return false;
+    const remote::FieldType type = m_dataSet->Data().column(field).type();
+    return !remote::isBytesType(type) && type != remote::FieldType::Boolean;
+}
+
 QString DataSetModel::filterText(int row, int column) const
 {
     const GridColumn& c = m_columns[column];

@@ -44,6 +44,9 @@ public:
     /// The cell as text: display text for text cells, the value (or its caption from
     /// GridColumn::valueCaptions) for check box and icon cells, empty otherwise.
     QString filterText(int row, int column) const;
+    /// True when a text column shows numbers or dates, which must be read whole: a line
+    /// break or an ellipsis inside them would misstate the value.
+    bool showsFigures(int column) const;
     /// The cell's display text with the data set's display format applied.
     QString displayText(int row, int column) const;
     /// The decoded picture of a picture cell (null when empty or not a known format).

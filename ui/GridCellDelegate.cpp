@@ -67,7 +67,8 @@ void GridCellDelegate::paintDataCell(QPainter* p, const QStyleOptionViewItem& op
     const GridColumn& column = m_proxy->dataModel()->column(index.column());
     switch (column.kind) {
     case CellKind::Text:
-        paintText(p, inner, index, column.wordWrap);
+        paintText(p, inner, index,
+                  column.wordWrap && !m_proxy->dataModel()->showsFigures(index.column()));
         break;
     case CellKind::Memo:
         paintText(p, inner, index, true);

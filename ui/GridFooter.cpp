@@ -11,6 +11,7 @@ namespace ui {
 namespace {
 
 constexpr int linePadding = 8;
+constexpr int cellMargin = 4; // between a summary's box and its text
 
 } // namespace
 
@@ -75,19 +76,30 @@ void GridFooter::paintEvent(QPaintEvent*)
         p.setBrush(QColor(246, 247, 249));
         p.drawRect(cell.adjusted(1, 0, -2, -1));
         p.setPen(QColor(30, 34, 40));
-        const QRect textRect = cell.adjusted(4, 0, -4, 0);
+        const QRect textRect = cell.adjusted(cellMargin, 0, -cellMargin, 0);
         p.setFont(fittingFont(it.value(), textRect.width()));
         p.drawText(textRect, int(alignmentOf(column) | Qt::AlignVCenter), it.value());
     }
+}
+
+int GridFooter::neededWidth(int column) const
+{
+    return textWidth(m_texts.value(column)) + 2 * cellMargin + 1;
+}
+
+int GridFooter::textWidth(const QString& text) const
+{
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+    return widest;
 }
 
 QFont GridFooter::fittingFont(const QString& text, int width) const
 {
     // A sum must be read whole: rather than cut its digits, draw it a little smaller.
     QFont f = font();
-    int needed = 0;
-    for (const QString& line : text.split(u'\n'))
-        needed = std::max(needed, fontMetrics().horizontalAdvance(line));
+    const int needed = textWidth(text);
     if (needed <= width || width <= 0)
         return f;
     const double scale = std::max(double(width) / needed, 0.7);

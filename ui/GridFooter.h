@@ -23,6 +23,8 @@ public:
     const QHash<int, QString>& texts() const { return m_texts; }
     /// Horizontal alignment of a column's summaries (the column's own when not given).
     void setAlignments(QHash<int, Qt::Alignment> alignments);
+    /// The width a column needs to show its summaries whole in the footer's own font.
+    int neededWidth(int column) const;
     QSize sizeHint() const override;
 
 protected:
@@ -33,6 +35,7 @@ private:
     Qt::Alignment alignmentOf(int column) const;
     /// The footer font, made smaller where `text` would not fit `width` whole.
     QFont fittingFont(const QString& text, int width) const;
+    int textWidth(const QString& text) const;
 
     QTableView* m_view;
     const DataSetModel* m_model;

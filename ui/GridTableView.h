@@ -16,6 +16,9 @@ public:
     void keyboardSearch(const QString& search) override;
     /// Lays out headers and viewport again after a header changed its size hint.
     void refreshGeometry() { updateGeometries(); }
+    /// The width a column's cells need, measured over the rows in view and a sample of the
+    /// rest.
+    int contentWidth(int column) const { return sizeHintForColumn(column); }
 
 signals:
     /// Printable text was typed while the grid had the focus.

@@ -16,9 +16,9 @@ QString weightedWidthsProblem(const ui::DataGrid& grid, const QString& reference
         const int width = header.sectionSize(c);
         total += width;
         weights += column.Tag;
-        if (width < header.captionFloor(c))
-            return column.key() + QStringLiteral(" is narrower than its caption");
-        if (!fixed.contains(column.key()) && width > header.captionFloor(c) &&
+        if (width < grid.columnFloor(c))
+            return column.key() + QStringLiteral(" is narrower than its caption or figures");
+        if (!fixed.contains(column.key()) && width > grid.columnFloor(c) &&
             width != column.Tag * unit)
             return column.key() +
                    QStringLiteral(" is %1 wide, not %2 × %3").arg(width).arg(column.Tag).arg(unit);

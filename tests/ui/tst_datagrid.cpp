@@ -374,6 +374,70 @@ private slots:
         QCOMPARE(m_grid->columnWidth("ADI") * 2, m_grid->columnWidth("MARKA") * 3);
     }
 
+    void proportionalWidthsKeepFloors_data()
+    {
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<int>("available");
+        QTest::addColumn<QList<int>>("floors");
+        QTest::addColumn<QList<int>>("fitted");
+        QTest::newRow("scaled up")
+            << QList<int>{100, 100, 200} << 800 << QList<int>{} << QList<int>{200, 200, 400};
+        QTest::newRow("rounding goes to the last")
+            << QList<int>{100, 100, 100} << 200 << QList<int>{} << QList<int>{66, 66, 68};
+        QTest::newRow("floor kept, others shrink")
+            << QList<int>{100, 100, 200} << 400 << QList<int>{150, 0, 0}
+            << QList<int>{150, 83, 167};
+        QTest::newRow("floors wider than the view")
+            << QList<int>{100, 100} << 100 << QList<int>{80, 80} << QList<int>{80, 80};
+    }
+
+    void proportionalWidthsKeepFloors()
+    {
+        QFETCH(QList<int>, widths);
+        QFETCH(int, available);
+        QFETCH(QList<int>, floors);
+        QFETCH(QList<int>, fitted);
+        QCOMPARE(ColumnWidths::proportional(widths, available, floors), fitted);
+    }
+
+    void amountsAndSumsAreNeverCut_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("weighted") << "weighted";
+        QTest::newRow("filling the width") << "fill";
+        QTest::newRow("best fit") << "best fit";
+    }
+
+    void amountsAndSumsAreNeverCut()
+    {
+        QFETCH(QString, rule);
+        auto ds = TestTables::make(
+            {DataColumn("ADI", FieldType::String), DataColumn("FIYAT", FieldType::Float)},
+            {{"FREN BALATASI ÖN SET", 999999.99}, {"BUJİ", 999999.99}});
+        ds->SetDisplayFormat(1, QStringLiteral("#,###,##0.00"));
+        DataGrid grid;
+        grid.setColumns({{.fieldName = "ADI", .caption = "Açıklama", .Tag = 5},
+                         {.fieldName = "FIYAT", .caption = "Fiyat", .Tag = 1}});
+        grid.setFooterSummaries({{"FIYAT", SummaryKind::Sum}});
+        grid.setDataSet(ds.get());
+        grid.resize(260, 300);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QTRY_COMPARE(grid.footer()->texts().value(1), QStringLiteral("1.999.999,98"));
+        if (rule == "weighted")
+            grid.applyWeightedWidths();
+        else if (rule == "fill")
+            grid.setAutoWidth(true);
+        else
+            grid.bestFit();
+        const int fiyat = grid.columnWidth("FIYAT");
+        QVERIFY(fiyat > grid.view()->fontMetrics().horizontalAdvance("999.999,99"));
+        QVERIFY(fiyat > grid.footer()->fontMetrics().horizontalAdvance("1.999.999,98"));
+        // The sum is wider than any cell, and the share of the weight alone would have cut
+        // both.
+        QVERIFY(fiyat > grid.columnWidth("ADI") / 5);
+    }
+
     void wideScreenUsesWeights()
     {
         m_grid->setColumnVisible("SEC", false);
