@@ -21,7 +21,7 @@ CartTotalsPanel::CartTotalsPanel(QWidget* parent, const QString& grandTotalForma
     : QWidget(parent), m_grandTotalFormat(grandTotalFormat), m_layout(new QGridLayout(this))
 {
     setObjectName(QStringLiteral("Panel6"));
-    setFixedWidth(PanelWidth);
+    setMaximumWidth(PanelWidth);
     m_layout->setContentsMargins(6, 0, 6, 0);
     m_layout->setVerticalSpacing(1);
     aratoplaml = addPair(QStringLiteral("aratoplaml"), QStringLiteral("Toplam:"), false);
@@ -49,6 +49,11 @@ QLabel* CartTotalsPanel::addPair(const QString& valueName, const QString& captio
     m_layout->addWidget(name, row, 0);
     m_layout->addWidget(value, row, 1);
     return value;
+}
+
+QSize CartTotalsPanel::sizeHint() const
+{
+    return {PanelWidth, QWidget::sizeHint().height()};
 }
 
 void CartTotalsPanel::goster(const CartTotals& totals)

@@ -14,6 +14,8 @@ class CartTotalsPanel : public QWidget
     Q_OBJECT
 
 public:
+    /// The panel's width where there is room; on a small screen it gives way down to what
+    /// its captions and amounts need.
     static constexpr int PanelWidth = 280;
 
     /// The amount format of every value.
@@ -28,6 +30,8 @@ public:
     void goster(const CartTotals& totals);
     /// The grand total as shown.
     QString geneltoplam() const;
+
+    QSize sizeHint() const override;
 
 private:
     QLabel* addPair(const QString& valueName, const QString& caption, bool bold);

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace ui;
 
@@ -61,7 +62,7 @@ QPushButton* SiparisBilgiPaneli::dugmeEkle(const QString& ad, const QString& yaz
     // The column takes the width of its widest caption, in the font the window gives it.
     for (int i = 0; i < m_dugmeler->count(); ++i) {
         if (QWidget* w = m_dugmeler->itemAt(i)->widget()) {
-            w->setMinimumWidth(110);
+            w->setMinimumWidth(std::max(110, w->sizeHint().width()));
             w->setMaximumWidth(QWIDGETSIZE_MAX);
             w->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
         }
@@ -88,6 +89,11 @@ QGroupBox* SiparisBilgiPaneli::bilgiGrubu()
 QGroupBox* SiparisBilgiPaneli::notGrubu(const QString& caption, QPlainTextEdit* memo)
 {
     auto* group = new QGroupBox(caption, this);
+    // Wide enough for a note to be read on a small screen, and for the caption, which is
+    // drawn bold: the group's own minimum does not allow for that.
+    QFont bold = group->font();
+    bold.setBold(true);
+    group->setMinimumWidth(std::max(150, QFontMetrics(bold).horizontalAdvance(caption) + 24));
     memo->setReadOnly(true);
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(memo);

@@ -1,8 +1,10 @@
 #include "PrintPreview.h"
 
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextDocument>
 
 namespace ui {
@@ -20,6 +22,10 @@ public:
         printer.setDocName(title);
         QPrintPreviewDialog dialog(&printer, parent);
         dialog.setWindowTitle(title);
+        // Most of the screen, so that the page is legible and the tool bar shows its print
+        // button on a small screen too.
+        if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+            dialog.resize(screen->availableSize() * 9 / 10);
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                          [&document](QPrinter* p) { document.print(p); });
         dialog.exec();
