@@ -2,6 +2,7 @@
 
 #include "ClientDataSet.h"
 #include "DataGrid.h"
+#include "DataSetModel.h"
 #include "PrintPreview.h"
 #include "RowValues.h"
 #include "UiPictures.h"
@@ -45,27 +46,38 @@ QString header(const QString& title, const QStringList& lines)
     return html;
 }
 
+/// The attributes of a printed cell: amounts on the right, and numbers and dates kept on
+/// one line, since a break inside them would misstate the value.
+QString cellAttributes(const DataGrid& grid, int column)
+{
+    QString attributes;
+    if (isNumeric(grid.columns()[column]))
+        attributes += QStringLiteral(" align='right'");
+    if (grid.model()->showsFigures(column))
+        attributes += QStringLiteral(" style='white-space:nowrap'");
+    return attributes;
+}
+
 QString table(const DataGrid& grid)
 {
-    QList<const GridColumn*> columns;
+    QList<int> columns;
     for (int c : grid.visibleColumns()) {
-        const GridColumn& column = grid.columns()[c];
-        if (!column.fieldName.isEmpty()) // a drawn column has no text to print
-            columns << &column;
+        if (!grid.columns()[c].fieldName.isEmpty()) // a drawn column has no text to print
+            columns << c;
     }
     QString html = QStringLiteral("<table width='100%' cellspacing='0' cellpadding='3' "
                                   "border='1' style='border-collapse:collapse'><tr>");
-    for (const GridColumn* column : columns)
+    for (int c : columns)
         html += QStringLiteral("<th bgcolor='#3d414a'><font color='white'>%1</font></th>")
-                    .arg(column->headerText().toHtmlEscaped());
+                    .arg(grid.columns()[c].headerText().toHtmlEscaped());
     html += QStringLiteral("</tr>");
     for (int row : grid.orderedRows()) {
         const RowValues values = grid.rowValues(row);
         html += QStringLiteral("<tr>");
-        for (const GridColumn* column : columns)
+        for (int c : columns)
             html += QStringLiteral("<td%1>%2</td>")
-                        .arg(isNumeric(*column) ? QStringLiteral(" align='right'") : QString(),
-                             cellText(*column, values).toHtmlEscaped());
+                        .arg(cellAttributes(grid, c),
+                             cellText(grid.columns()[c], values).toHtmlEscaped());
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");

@@ -12,10 +12,14 @@
 #include "WebEngineTestMain.h"
 #include "WorkTabs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace remote;
@@ -33,9 +37,11 @@ public:
     {
         titles << title;
         texts << document.toPlainText();
+        documents.emplace_back(document.clone());
     }
     QStringList titles;
     QStringList texts;
+    std::vector<std::unique_ptr<QTextDocument>> documents;
 };
 
 /// The lines of `text` that follow `caption` directly: "Genel Toplam:" and its value.
@@ -137,6 +143,17 @@ void TestYazdir::orderDetailWithItsFooterAndTotals()
         QVERIFY(text.contains(RowValues(ayrinti.sepet, row).text(QStringLiteral("BARKOD"))));
     QCOMPARE(after(text, QStringLiteral("Genel Toplam:")),
              part<QLabel>(ayrinti, QStringLiteral("geneltoplaml"))->text());
+
+    // On a page narrower than the table wants, amounts and dates still keep one line.
+    QTextDocument& document = *preview.documents.front();
+    document.setPageSize(QSizeF(600, 1000));
+    document.documentLayout()->documentSize();
+    for (const char* field : {"TUTAR", "NETTUTAR", "VERILISTARIHI"}) {
+        const QString shown = RowValues(ayrinti.sepet, 0).displayText(QLatin1String(field));
+        const QTextCursor at = document.find(shown);
+        QVERIFY2(!at.isNull(), field);
+        QVERIFY2(at.block().layout()->lineCount() == 1, qPrintable(shown));
+    }
 }
 
 WEBENGINE_TEST_MAIN_WITH(TestYazdir, OtoKorvelB2B)
