@@ -98,7 +98,9 @@ ClientDataSet* TForm1::dataSet(const QString& name)
 
 void TForm1::buildWindow()
 {
-    resize(1350, 652);
+    // Designed at 1350 × 652 and shown maximised; restored on a smaller screen it still
+    // fits that screen.
+    resize(QSize(1350, 652).boundedTo(screen()->availableSize()));
 
     auto* central = new QWidget(this);
     Panel1 = new HeaderPanel(central);

@@ -88,6 +88,8 @@ void DataGrid::buildParts()
     m_footer->hide();
     m_footerTimer.setSingleShot(true);
     m_footerTimer.setInterval(0);
+    m_layoutTimer.setSingleShot(true);
+    m_layoutTimer.setInterval(0);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -134,6 +136,11 @@ void DataGrid::connectParts()
     connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, &DataGrid::scheduleFooter);
     connect(m_proxy, &QAbstractItemModel::dataChanged, this, &DataGrid::scheduleFooter);
     connect(&m_footerTimer, &QTimer::timeout, this, &DataGrid::refreshFooter);
+    // New rows or new sums may need wider columns: the owner's width rule runs again once
+    // the footer has been worked out.
+    connect(m_model, &QAbstractItemModel::modelReset, &m_layoutTimer,
+            qOverload<>(&QTimer::start));
+    connect(&m_layoutTimer, &QTimer::timeout, this, &DataGrid::requestLayout);
     connect(m_filterBar, &GridFilterBar::clearRequested, this, &DataGrid::clearFilter);
     syncScrollBar();
 }
@@ -464,6 +471,8 @@ void DataGrid::refreshFooter()
             alignments[c] = Qt::AlignRight; // amounts line up on the right
     }
     m_footer->setAlignments(alignments);
+    if (texts != m_footer->texts())
+        m_layoutTimer.start();
     m_footer->setTexts(texts);
     m_footer->setVisible(m_footerVisible && !m_footerSummaries.isEmpty());
 }

@@ -265,6 +265,7 @@ private:
     QString m_focusGroup;
     int m_focusColumn = 0;
     QTimer m_footerTimer;
+    QTimer m_layoutTimer; // the width rule after new rows and sums
     QHash<QString, int> m_userWidths;
 };
 

@@ -438,6 +438,32 @@ private slots:
         QVERIFY(fiyat > grid.columnWidth("ADI") / 5);
     }
 
+    void widthRuleRunsAgainForNewRowsAndSums()
+    {
+        auto ds = TestTables::make(
+            {DataColumn("ADI", FieldType::String), DataColumn("FIYAT", FieldType::Float)},
+            {{"BUJİ", 1.5}});
+        DataGrid grid;
+        grid.setColumns({{.fieldName = "ADI", .caption = "Açıklama", .Tag = 5},
+                         {.fieldName = "FIYAT", .caption = "Fiyat", .Tag = 1}});
+        grid.setFooterSummaries({{"FIYAT", SummaryKind::Sum}});
+        grid.setDataSet(ds.get());
+        connect(&grid, &DataGrid::resized, &grid, [&grid] { grid.applyWeightedWidths(); });
+        grid.resize(260, 300);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const int before = grid.columnWidth("FIYAT");
+
+        DataTable rows(
+            {DataColumn("ADI", FieldType::String), DataColumn("FIYAT", FieldType::Float)});
+        rows.appendRow({"FREN BALATASI", 99999999.0});
+        rows.appendRow({"FREN DİSKİ", 99999999.0});
+        ds->SetData(std::move(rows));
+        const int needed = grid.footer()->fontMetrics().horizontalAdvance("199999998");
+        QTRY_VERIFY(grid.columnWidth("FIYAT") > needed);
+        QVERIFY(grid.columnWidth("FIYAT") > before);
+    }
+
     void wideScreenUsesWeights()
     {
         m_grid->setColumnVisible("SEC", false);
