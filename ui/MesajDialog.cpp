@@ -37,7 +37,7 @@ QStyle::StandardPixmap iconOf(std::uint8_t kind)
 
 MesajDialog::MesajDialog(const QString& text, std::uint8_t kind, std::uint16_t buttons,
                          std::uint8_t defaultButton, QWidget* mainWindow)
-    : QDialog(mainWindow), m_text(new QLabel), m_mainWindow(mainWindow), m_kind(kind)
+    : QDialog(mainWindow), m_text(new QLabel(this)), m_mainWindow(mainWindow), m_kind(kind)
 {
     setObjectName(QStringLiteral("MesajDialog"));
     QFont font = QApplication::font();
@@ -51,7 +51,7 @@ MesajDialog::MesajDialog(const QString& text, std::uint8_t kind, std::uint16_t b
     m_text->setTextFormat(Qt::PlainText); // server texts are shown as written
     m_text->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* icon = new QLabel;
+    auto* icon = new QLabel(this);
     if (kind <= MessageKind::Confirmation)
         icon->setPixmap(style()->standardIcon(iconOf(kind)).pixmap(48, 48));
     auto* body = new QHBoxLayout;
@@ -61,6 +61,10 @@ MesajDialog::MesajDialog(const QString& text, std::uint8_t kind, std::uint16_t b
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(body);
     addButtons(buttons, defaultButton);
+    // Given to every part: under the program's style sheet the dialog's own font does not
+    // reach the parts it already has.
+    for (QWidget* part : findChildren<QWidget*>())
+        part->setFont(font);
 }
 
 void MesajDialog::addButtons(std::uint16_t buttons, std::uint8_t defaultButton)
@@ -71,7 +75,7 @@ void MesajDialog::addButtons(std::uint16_t buttons, std::uint8_t defaultButton)
     for (int number = 0; number < buttonCount; ++number) {
         if (!(buttons >> number & 1) || buttonCaption(number).isEmpty())
             continue;
-        auto* b = new QPushButton(buttonCaption(number));
+        auto* b = new QPushButton(buttonCaption(number), this);
         b->setObjectName(QStringLiteral("button%1").arg(number));
         row->addWidget(b);
         m_buttons << b;

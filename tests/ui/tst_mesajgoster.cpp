@@ -6,9 +6,11 @@
 #include "MesajGoster.h"
 #include "MessageSound.h"
 #include "ScriptedPresenter.h"
+#include "VisualStyle.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -193,8 +195,19 @@ private slots:
         dialog.close();
     }
 
+    void textFontAndLines_data()
+    {
+        QTest::addColumn<bool>("styled");
+        QTest::newRow("plain") << false;
+        QTest::newRow("program's style sheet") << true;
+    }
+
     void textFontAndLines()
     {
+        QFETCH(bool, styled);
+        if (styled)
+            QVERIFY(VisualStyle::apply(QStringLiteral("Zircon")));
+        const auto unstyle = qScopeGuard([] { qApp->setStyleSheet(QString()); });
         MesajDialog::setMessagePointSize(15);
         MesajDialog dialog("Birinci satır\r\n<b>ikinci</b> satır", 2, 4, 2);
         QCOMPARE(dialog.textLabel()->text(), QStringLiteral("Birinci satır\n<b>ikinci</b> satır"));
