@@ -138,8 +138,7 @@ void DataGrid::connectParts()
     connect(&m_footerTimer, &QTimer::timeout, this, &DataGrid::refreshFooter);
     // New rows or new sums may need wider columns: the owner's width rule runs again once
     // the footer has been worked out.
-    connect(m_model, &QAbstractItemModel::modelReset, &m_layoutTimer,
-            qOverload<>(&QTimer::start));
+    connect(m_model, &QAbstractItemModel::modelReset, &m_layoutTimer, qOverload<>(&QTimer::start));
     connect(&m_layoutTimer, &QTimer::timeout, this, &DataGrid::requestLayout);
     connect(m_filterBar, &GridFilterBar::clearRequested, this, &DataGrid::clearFilter);
     syncScrollBar();
@@ -870,6 +869,7 @@ void DataGrid::applyWeightedWidths(const QHash<QString, int>& fixed)
     QList<int> weights;
     QList<int> floors;
     int fixedTotal = 0;
+    flushFooter();
     beginUpdate();
     for (int c : visibleColumns()) {
         const auto given = fixed.constFind(m_model->column(c).key());
@@ -901,6 +901,14 @@ void DataGrid::applyWidthRule(int referenceWidth)
         bestFit();
 }
 
+void DataGrid::flushFooter()
+{
+    // A rule run right after new rows must see their sums, which are otherwise worked out a
+    // moment later.
+    if (m_footerTimer.isActive())
+        refreshFooter();
+}
+
 int DataGrid::columnFloor(int column) const
 {
     int floor = m_header->captionFloor(column);
@@ -913,6 +921,7 @@ int DataGrid::columnFloor(int column) const
 
 void DataGrid::bestFit()
 {
+    flushFooter();
     beginUpdate();
     for (int c : visibleColumns()) {
         m_view->resizeColumnToContents(c);
@@ -967,6 +976,7 @@ QHash<QString, QStringList> DataGrid::columnFilters() const
 
 void DataGrid::fitToWidth()
 {
+    flushFooter();
     const QList<int> visible = visibleColumns();
     const int available = m_view->viewport()->width();
     QList<int> widths;

@@ -226,6 +226,7 @@ private:
     void updateSpans();
     void scheduleFooter();
     void refreshFooter();
+    void flushFooter();
     void refreshFilterBar();
     void fitToWidth();
     void applyUserWidths();
