@@ -976,6 +976,7 @@ QHash<QString, QStringList> DataGrid::columnFilters() const
 
 void DataGrid::fitToWidth()
 {
+    constexpr int readableTextWidth = 110;
     flushFooter();
     const QList<int> visible = visibleColumns();
     const int available = m_view->viewport()->width();
@@ -983,7 +984,12 @@ void DataGrid::fitToWidth()
     QList<int> floors;
     for (int c : visible) {
         widths << m_header->sectionSize(c);
-        floors << columnFloor(c);
+        // Texts too keep a readable width, or their whole content when that is less: a grid
+        // that fills its width scrolls rather than squeezing a description to its caption.
+        const GridColumn& column = m_model->column(c);
+        const bool text = column.kind == CellKind::Text || column.kind == CellKind::Memo;
+        floors << std::max(columnFloor(c),
+                           text ? std::min(m_view->contentWidth(c), readableTextWidth) : 0);
     }
     if (visible.isEmpty() || available <= 0 ||
         std::none_of(widths.cbegin(), widths.cend(), [](int w) { return w > 0; }))

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 namespace ui {
 
@@ -121,6 +122,31 @@ void GridCellDelegate::paintText(QPainter* p, const QRect& rect, const QModelInd
     drawFitted(p, rect, alignment, text, wrap);
 }
 
+QString GridCellDelegate::linesThatFit(const QPainter* p, const QRect& rect, const QString& text)
+{
+    // Wrapped as the cell wraps it; the last line that fits ends in an ellipsis, rather than
+    // the first and last lines being cut in half.
+    const QFontMetrics metrics = p->fontMetrics();
+    const int room = std::max(1, rect.height() / metrics.lineSpacing());
+    QTextLayout layout(text, p->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(rect.width());
+        if (lines.size() + 1 == room) {
+            lines << metrics.elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight,
+                                        rect.width());
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join(u'\n');
+}
+
 void GridCellDelegate::drawFitted(QPainter* p, const QRect& rect, Qt::Alignment alignment,
                                   const QString& text, bool wrap)
 {
@@ -128,7 +154,10 @@ void GridCellDelegate::drawFitted(QPainter* p, const QRect& rect, Qt::Alignment 
     if (wrap) {
         const QRect needed = metrics.boundingRect(rect, int(alignment) | Qt::TextWordWrap, text);
         if (needed.width() <= rect.width()) {
-            p->drawText(rect, int(alignment) | Qt::TextWordWrap, text);
+            if (needed.height() <= rect.height())
+                p->drawText(rect, int(alignment) | Qt::TextWordWrap, text);
+            else
+                p->drawText(rect, int(alignment), linesThatFit(p, rect, text));
             return;
         }
     }

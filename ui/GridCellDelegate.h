@@ -24,7 +24,10 @@ public:
 
     /// Width of the expand/collapse mark at the left of a group row.
     static constexpr int groupMarkWidth = 22;
-    /// Draws text wrapped when every word fits the width, else as one elided line.
+    /// The lines of `text` wrapped to `rect` that fit its height, the last one elided.
+    static QString linesThatFit(const QPainter* p, const QRect& rect, const QString& text);
+    /// Draws text wrapped when every word fits the width (as many lines as fit the height),
+    /// else as one elided line.
     static void drawFitted(QPainter* p, const QRect& rect, Qt::Alignment alignment,
                            const QString& text, bool wrap);
 

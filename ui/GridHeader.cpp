@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace ui {
 
@@ -153,17 +154,26 @@ QSize GridHeader::sectionSizeFromContents(int logicalIndex) const
 
 int GridHeader::captionFloor(int logicalIndex) const
 {
-    const QFontMetrics metrics(captionFont());
-    int widest = 0;
-    for (const QString& word :
-         caption(logicalIndex)
-             .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    if (widest == 0)
+    const QString text = caption(logicalIndex);
+    if (text.trimmed().isEmpty())
         return 0;
+    const QFontMetrics metrics(captionFont());
+    // As many lines as the header's height holds; a caption of more words than lines is
+    // made wider until its words wrap into them.
+    const int lines =
+        std::max(1, ((m_height > 0 ? m_height : height()) - 4) / metrics.lineSpacing());
+    const int whole = metrics.horizontalAdvance(text);
+    int width = 0;
+    for (const QString& word :
+         text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        width = std::max(width, metrics.horizontalAdvance(word));
+    while (width < whole &&
+           metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).height() >
+               lines * metrics.lineSpacing())
+        width += 4;
     // The caption's margins, one pixel for rounding, and room for the sort mark on every
     // column of a sortable grid, so that sorting by another column keeps the widths.
-    return widest + 9 + (isSortIndicatorShown() ? sortMarkWidth : 0);
+    return width + 9 + (isSortIndicatorShown() ? sortMarkWidth : 0);
 }
 
 QFont GridHeader::captionFont() const

@@ -1,7 +1,10 @@
 #include "SaveFileChooser.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QScreen>
 #include <QStringList>
+#include <QTreeView>
 
 namespace ui {
 
@@ -18,9 +21,7 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilters(nameFilters(filter).split(QStringLiteral(";;")));
         dialog.setDefaultSuffix(defaultSuffix);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return {};
-        return dialog.selectedFiles().front();
+        return run(dialog);
     }
 
     QString chooseOpenFile(QWidget* parent, const QString& filter) override
@@ -29,6 +30,21 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilters(nameFilters(filter).split(QStringLiteral(";;")));
+        return run(dialog);
+    }
+
+private:
+    static QString run(QFileDialog& dialog)
+    {
+        // Wide enough for the file list's columns (name, size, kind, date), which fit their
+        // contents, the name taking what is left.
+        const QScreen* screen = dialog.screen();
+        dialog.resize(screen ? QSize(860, 520).boundedTo(screen->availableSize())
+                             : QSize(860, 520));
+        if (auto* files = dialog.findChild<QTreeView*>()) {
+            files->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+            files->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        }
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().front();

@@ -5,6 +5,7 @@
 #include "DataGrid.h"
 #include "DataSetModel.h"
 #include "FilterValuesModel.h"
+#include "GridCellDelegate.h"
 #include "GridFilterBar.h"
 #include "GridFooter.h"
 #include "GridHeader.h"
@@ -466,6 +467,65 @@ private slots:
         const int needed = grid.footer()->fontMetrics().horizontalAdvance("199999998");
         QTRY_VERIFY(grid.columnWidth("FIYAT") > needed);
         QVERIFY(grid.columnWidth("FIYAT") > before);
+    }
+
+    void captionsKeepToTheHeaderLines_data()
+    {
+        QTest::addColumn<int>("headerHeight");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("two lines") << 40 << 2;
+        QTest::newRow("one line") << 22 << 1;
+    }
+
+    void captionsKeepToTheHeaderLines()
+    {
+        QFETCH(int, headerHeight);
+        QFETCH(int, lines);
+        DataGrid grid;
+        grid.setColumns({{.fieldName = "KDVDAHIL", .caption = "KDV Dahil Fiyat", .Tag = 1}});
+        grid.setHeaderHeight(headerHeight);
+        GridHeader* header = grid.header();
+        const QFontMetrics metrics(header->font());
+        // Less the margins and the sort mark.
+        const int width = header->captionFloor(0) - 9 - (header->isSortIndicatorShown() ? 12 : 0);
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap,
+                                                   QStringLiteral("KDV Dahil Fiyat"));
+        QVERIFY(wrapped.height() <= lines * metrics.lineSpacing());
+        QVERIFY(width < metrics.horizontalAdvance("KDV Dahil Fiyat") || lines == 1);
+    }
+
+    void cellShowsTheLinesThatFit()
+    {
+        QImage image(200, 200, QImage::Format_RGB32);
+        QPainter p(&image);
+        const int line = p.fontMetrics().lineSpacing();
+        const QString text = QStringLiteral("FREN BALATASI ARKA AĞIR HİZMET");
+        const QRect cell(0, 0, p.fontMetrics().horizontalAdvance("BALATASI ARKA"), 2 * line + 2);
+        const QStringList shown = GridCellDelegate::linesThatFit(&p, cell, text).split('\n');
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.front(), QStringLiteral("FREN BALATASI"));
+        QVERIFY(shown.back().endsWith(QChar(0x2026)));
+        QVERIFY(p.fontMetrics().horizontalAdvance(shown.back()) <= cell.width());
+    }
+
+    void filledGridKeepsTextsReadable()
+    {
+        auto ds = TestTables::make(
+            {DataColumn("ADI", FieldType::String), DataColumn("MARKA", FieldType::String)},
+            {{"FREN BALATASI ARKA AĞIR HİZMET", "BOSCH"}});
+        DataGrid grid;
+        grid.setColumns({{.fieldName = "ADI", .caption = "Ad", .Tag = 1},
+                         {.fieldName = "MARKA", .caption = "Mk", .Tag = 1}});
+        grid.setDataSet(ds.get());
+        grid.bestFit();
+        grid.resize(120, 300);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.setAutoWidth(true);
+        // The grid scrolls rather than squeeze the texts to their short captions.
+        QVERIFY(grid.columnWidth("ADI") >= 110);
+        QVERIFY(grid.columnWidth("MARKA") >=
+                grid.view()->fontMetrics().horizontalAdvance("BOSCH"));
     }
 
     void wideScreenUsesWeights()
