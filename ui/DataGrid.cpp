@@ -139,7 +139,11 @@ void DataGrid::connectParts()
     // New rows or new sums may need wider columns: the owner's width rule runs again once
     // the footer has been worked out.
     connect(m_model, &QAbstractItemModel::modelReset, &m_layoutTimer, qOverload<>(&QTimer::start));
-    connect(&m_layoutTimer, &QTimer::timeout, this, &DataGrid::requestLayout);
+    connect(&m_layoutTimer, &QTimer::timeout, this, [this] {
+        if (m_autoWidth)
+            fitToWidth();
+        requestLayout();
+    });
     connect(m_filterBar, &GridFilterBar::clearRequested, this, &DataGrid::clearFilter);
     syncScrollBar();
 }
@@ -925,9 +929,7 @@ void DataGrid::bestFit()
     beginUpdate();
     for (int c : visibleColumns()) {
         m_view->resizeColumnToContents(c);
-        if (m_footer->isVisibleTo(this))
-            m_header->resizeSection(c,
-                                    std::max(m_header->sectionSize(c), m_footer->neededWidth(c)));
+        m_header->resizeSection(c, std::max(m_header->sectionSize(c), columnFloor(c)));
     }
     applyUserWidths();
     endUpdate();
