@@ -7,6 +7,12 @@ namespace ui {
 
 namespace {
 
+/// A column's floor; columns beyond the list have none.
+int floorAt(const QList<int>& floors, qsizetype i)
+{
+    return i < floors.size() ? floors[i] : 0;
+}
+
 /// Widths by weight × unit, the unit being the room over the sum of the weights (whole
 /// pixels when `wholeUnits`). Columns pinned to their floors leave the rest to the others;
 /// pinning one may shrink the unit enough to pin another, so this repeats until the unit
@@ -15,7 +21,7 @@ QList<int> share(const QList<int>& weights, long long room, const QList<int>& fl
                  bool wholeUnits)
 {
     const auto weightOf = [&weights](qsizetype i) { return std::max(0, weights[i]); };
-    const auto floorOf = [&floors](qsizetype i) { return i < floors.size() ? floors[i] : 0; };
+    const auto floorOf = [&floors](qsizetype i) { return floorAt(floors, i); };
     long long sum = 0;
     for (qsizetype i = 0; i < weights.size(); ++i)
         sum += weightOf(i);
@@ -60,7 +66,7 @@ QList<int> ColumnWidths::proportional(const QList<int>& widths, int available,
     for (int w : fitted)
         used += w;
     for (qsizetype i = fitted.size() - 1; i >= 0 && used < available; --i) {
-        if (fitted[i] > (i < floors.size() ? floors[i] : 0)) {
+        if (fitted[i] > floorAt(floors, i)) {
             fitted[i] += static_cast<int>(available - used);
             break;
         }

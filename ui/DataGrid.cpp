@@ -989,7 +989,8 @@ void DataGrid::fitToWidth()
         // Texts too keep a readable width, or their whole content when that is less: a grid
         // that fills its width scrolls rather than squeezing a description to its caption.
         const GridColumn& column = m_model->column(c);
-        const bool text = column.kind == CellKind::Text || column.kind == CellKind::Memo;
+        const bool text = (column.kind == CellKind::Text || column.kind == CellKind::Memo) &&
+                          !m_model->showsFigures(c); // figures are measured whole already
         floors << std::max(columnFloor(c),
                            text ? std::min(m_view->contentWidth(c), readableTextWidth) : 0);
     }
