@@ -91,12 +91,14 @@ private slots:
 
     void openConnectionsAreCounted()
     {
-        const double before = sample(metrics(), "otokorvel_open_connections");
+        // Each fixture call closes its connection; the server lets go of it a moment later,
+        // so wait for the earlier tests' connections to be gone before counting.
+        QTRY_COMPARE(sample(metrics(), "otokorvel_open_connections"), 0.0);
         auto connection = f->connectionAs({});
         connection->Open();
-        QTRY_COMPARE(sample(metrics(), "otokorvel_open_connections"), before + 1);
+        QTRY_COMPARE(sample(metrics(), "otokorvel_open_connections"), 1.0);
         connection->Close();
-        QTRY_COMPARE(sample(metrics(), "otokorvel_open_connections"), before);
+        QTRY_COMPARE(sample(metrics(), "otokorvel_open_connections"), 0.0);
     }
 
     void callLineCarriesItsFields()
