@@ -61,10 +61,6 @@ MesajDialog::MesajDialog(const QString& text, std::uint8_t kind, std::uint16_t b
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(body);
     addButtons(buttons, defaultButton);
-    // Given to every part: under the program's style sheet the dialog's own font does not
-    // reach the parts it already has.
-    for (QWidget* part : findChildren<QWidget*>())
-        part->setFont(font);
 }
 
 void MesajDialog::addButtons(std::uint16_t buttons, std::uint8_t defaultButton)

@@ -1,5 +1,7 @@
 #include "VisualStyle.h"
 
+#include "FontInheritance.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QStyleFactory>
@@ -25,6 +27,7 @@ bool VisualStyle::apply(const QString& name)
     // The sheet is drawn over Fusion so that it looks the same on every platform.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
+    FontInheritance::install(); // windows' designed fonts reach their parts under the sheet
     app->setStyleSheet(sheet);
     return true;
 }

@@ -120,6 +120,8 @@ private slots:
     void errorsEscapingHandlersAreShown();
     void serverTextsArePlain_data();
     void serverTextsArePlain();
+    void designedFontsReachTheParts_data();
+    void designedFontsReachTheParts();
     void smallScreen();
     void webSiteItem();
     void loginLandsInTheAdaptedWindow();
@@ -437,6 +439,42 @@ void TestMainWindow::serverTextsArePlain()
     QCOMPARE(shown->textFormat(), Qt::PlainText);
     QVERIFY(shown->sizeHint().width() >
             shown->fontMetrics().horizontalAdvance(QStringLiteral("KORKMAZ & OĞUL")));
+}
+
+void TestMainWindow::designedFontsReachTheParts_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    // The window's own font: bold Tahoma 13 px.
+    QTest::newRow("tab bar") << "qt_tabwidget_tabbar" << "Tahoma" << 13 << true;
+    QTest::newRow("header name") << "kullanicilbl" << "Tahoma" << 13 << true;
+    QTest::newRow("button") << "musteritus" << "Tahoma" << 13 << true;
+    // The grids' fonts reach the rows they paint.
+    QTest::newRow("stock rows") << "cxGrid1" << "Arial" << 13 << false;
+    QTest::newRow("statement rows") << "cxGrid5" << "Tahoma" << 15 << false;
+    QTest::newRow("announcement rows") << "cxGridduyuru" << "Arial" << 11 << false;
+}
+
+void TestMainWindow::designedFontsReachTheParts()
+{
+    QFETCH(QString, part);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    TForm1 w;
+    w.show();
+    auto* shown = w.findChild<QWidget*>(part);
+    QVERIFY(shown);
+    if (auto* grid = qobject_cast<DataGrid*>(shown))
+        shown = grid->view();
+    // Under the program's style sheet, which by itself keeps a parent's font from its parts.
+    QVERIFY(!qApp->styleSheet().isEmpty());
+    const QFont font = shown->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), pixels);
+    QCOMPARE(font.bold(), bold);
 }
 
 void TestMainWindow::smallScreen()

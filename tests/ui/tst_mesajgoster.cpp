@@ -212,6 +212,7 @@ private slots:
         MesajDialog dialog("Birinci satır\r\n<b>ikinci</b> satır", 2, 4, 2);
         QCOMPARE(dialog.textLabel()->text(), QStringLiteral("Birinci satır\n<b>ikinci</b> satır"));
         QCOMPARE(dialog.textLabel()->textFormat(), Qt::PlainText);
+        dialog.ensurePolished(); // as when it is shown
         QCOMPARE(dialog.textLabel()->font().pointSize(), 15);
         QCOMPARE(dialog.button(2)->font().pointSize(), 15);
         MesajDialog::setMessagePointSize(0);
