@@ -448,13 +448,19 @@ void TestMainWindow::designedFontsReachTheParts_data()
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
     // The window's own font: bold Tahoma 13 px.
-    QTest::newRow("tab bar") << "qt_tabwidget_tabbar" << "Tahoma" << 13 << true;
-    QTest::newRow("header name") << "kullanicilbl" << "Tahoma" << 13 << true;
-    QTest::newRow("button") << "musteritus" << "Tahoma" << 13 << true;
+    QTest::newRow("tab bar") << "qt_tabwidget_tabbar"
+                             << "Tahoma" << 13 << true;
+    QTest::newRow("header name") << "kullanicilbl"
+                                 << "Tahoma" << 13 << true;
+    QTest::newRow("button") << "musteritus"
+                            << "Tahoma" << 13 << true;
     // The grids' fonts reach the rows they paint.
-    QTest::newRow("stock rows") << "cxGrid1" << "Arial" << 13 << false;
-    QTest::newRow("statement rows") << "cxGrid5" << "Tahoma" << 15 << false;
-    QTest::newRow("announcement rows") << "cxGridduyuru" << "Arial" << 11 << false;
+    QTest::newRow("stock rows") << "cxGrid1"
+                                << "Arial" << 13 << false;
+    QTest::newRow("statement rows") << "cxGrid5"
+                                    << "Tahoma" << 15 << false;
+    QTest::newRow("announcement rows") << "cxGridduyuru"
+                                       << "Arial" << 11 << false;
 }
 
 void TestMainWindow::designedFontsReachTheParts()
